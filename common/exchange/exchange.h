@@ -1,0 +1,137 @@
+// Exchange with the outside programs: plain text files in the program's folder, a program
+// started there without waiting for it, and the wait for its output file. No Qt.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+#include <vector>
+
+namespace exchange {
+
+// ---------------------------------------------------------------------------------------
+// Files
+
+// What tells one version of a file from the next: a rewrite (even within the same second,
+// even by a rename of a new file into place) changes the inode, the nanosecond modification
+// or change time, or the size. The stamp of a missing file is the empty stamp.
+struct FileStamp {
+  bool exists = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+  std::int64_t modifiedNs = 0;
+  std::int64_t changedNs = 0;
+  std::int64_t size = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+FileStamp stampOf(const std::string& path);
+
+// `folder` joined with `name` by one '/'.
+std::string joinPath(std::string_view folder, std::string_view name);
+
+// Writes `content` to `path`, replacing the file. On failure (a folder that cannot be
+// written, a full disk, a failed close) returns a sentence that says why; nothing otherwise.
+std::optional<std::string> writeFile(const std::string& path, std::string_view content);
+
+// The same through a temporary file in the same folder renamed into place, so that a reader
+// who sees the new stamp always finds the whole file. Used by the outside programs.
+std::optional<std::string> writeFileAtomically(const std::string& path, std::string_view content);
+
+// Reads a whole file; no value when it cannot be opened or read.
+std::optional<std::string> readFile(const std::string& path);
+
+// Builds the lines of an exchange file: numbers in the print form with their trailing
+// blank, lines ended by CR LF.
+class ExchangeText {
+ public:
+  ExchangeText& number(double v);       // appends printField(v) to the current line
+  ExchangeText& endLine();               // ends the current line with CR LF
+  ExchangeText& line(double v);          // one number on a line of its own
+  ExchangeText& line(double a, double b);  // two numbers on one line
+  const std::string& text() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
+// Reads free-format numbers: fields separated by commas, blanks, tabs, CR or LF.
+class FreeFormatReader {
+ public:
+  explicit FreeFormatReader(std::string text) : text_(std::move(text)) {}
+  // The next field as a number; no value at the end of the text or when the field is not a
+  // number (the reader then stays at that field).
+  std::optional<double> next();
+  // Whether only separators remain.
+  bool atEnd();
+
+ private:
+  std::string text_;
+  std::size_t pos_ = 0;
+  void skipSeparators();
+};
+
+// ---------------------------------------------------------------------------------------
+// Outside programs
+
+// A program started from a folder, with that folder as its working folder, its standard
+// input empty and its standard error collected for the messages below. It is not waited for.
+class OutsideProgram {
+ public:
+  OutsideProgram() = default;
+  OutsideProgram(const OutsideProgram&) = delete;
+  OutsideProgram& operator=(const OutsideProgram&) = delete;
+  OutsideProgram(OutsideProgram&&) noexcept;
+  OutsideProgram& operator=(OutsideProgram&&) noexcept;
+  ~OutsideProgram();  // a program still running is left to finish and reaped later
+
+  // Starts `folder`/`name`. On failure returns a sentence that says why.
+  std::optional<std::string> start(const std::string& folder, const std::string& name);
+
+  bool started() const { return pid_ > 0; }
+  // Whether the program has ended (reaps it); its exit status is then in exitStatus().
+  bool finished();
+  int exitStatus() const { return exitStatus_; }
+  // What the program has written on its standard error so far (trimmed).
+  std::string errorText();
+  const std::string& name() const { return name_; }
+  // Ends a program that is still running (a wait that gave up on it).
+  void terminate();
+
+ private:
+  pid_t pid_ = -1;
+  int errFd_ = -1;
+  bool finished_ = false;
+  int exitStatus_ = 0;
+  std::string name_;
+  std::string errText_;
+  void drainError();
+};
+
+struct WaitOptions {
+  std::chrono::milliseconds poll{500};        // the sleep between two looks at the file
+  std::chrono::milliseconds initialDelay{0};  // an extra sleep before the first poll
+  std::chrono::milliseconds limit{60000};     // give up after this long
+};
+
+struct WaitResult {
+  bool ok = false;
+  std::string message;  // why the wait failed, in a sentence for the user
+};
+
+// Sleeps `poll`, then compares the file's stamp with `recorded` (the stamp taken before the
+// program was started), until they differ. A wait that cannot end does not hang: it fails
+// when the program could not be started, when it ended without writing the file, and after
+// `limit`, ending the program then. `program` may be null (no process to watch: only the limit applies).
+WaitResult WaitForOutputFile(const std::string& path, const FileStamp& recorded,
+                             OutsideProgram* program, const WaitOptions& options = {});
+
+// Starts `folder`/`name` and waits for `outputPath` to change from `recorded`: the usual
+// start-and-wait of one exchange.
+WaitResult RunAndWait(const std::string& folder, const std::string& name,
+                      const std::string& outputPath, const FileStamp& recorded,
+                      const WaitOptions& options = {});
+
+}  // namespace exchange

@@ -1,0 +1,92 @@
+#include "forms/ChildForm.h"
+
+#include "forms/controls.h"
+#include "forms/twips.h"
+
+#include <QEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace forms {
+
+ChildForm::ChildForm(const QString& name, const QString& caption, double widthTw, double heightTw)
+    : designW_(widthTw), designH_(heightTw) {
+  setObjectName(name);
+  setWindowTitle(caption);
+}
+
+void ChildForm::attach(QMdiSubWindow* frame) {
+  frame_ = frame;
+  frameObject_ = frame;
+  frame->installEventFilter(this);
+  frame->resize(twipsToPx(designW_), twipsToPx(designH_));
+  fixedPos_ = frame->pos();
+}
+
+double ChildForm::leftTwips() const { return frame_ ? pxToTwips(frame_->x()) : 0; }
+double ChildForm::topTwips() const { return frame_ ? pxToTwips(frame_->y()) : 0; }
+double ChildForm::widthTwips() const { return frame_ ? pxToTwips(frame_->width()) : designW_; }
+double ChildForm::heightTwips() const { return frame_ ? pxToTwips(frame_->height()) : designH_; }
+
+void ChildForm::moveFrame(QPoint p) {
+  if (!frame_) return;
+  movingByCode_ = true;
+  frame_->move(p);
+  movingByCode_ = false;
+  fixedPos_ = p;
+}
+
+void ChildForm::setLeftTwips(double v) {
+  if (frame_) moveFrame(QPoint(twipsToPx(v), frame_->y()));
+}
+void ChildForm::setTopTwips(double v) {
+  if (frame_) moveFrame(QPoint(frame_->x(), twipsToPx(v)));
+}
+void ChildForm::setWidthTwips(double v) {
+  if (frame_) frame_->resize(twipsToPx(v), frame_->height());
+}
+void ChildForm::setHeightTwips(double v) {
+  if (frame_) frame_->resize(frame_->width(), twipsToPx(v));
+}
+
+void ChildForm::showForm() {
+  if (!frame_) return;
+  frame_->show();
+  frame_->raise();
+  if (QMdiArea* area = frame_->mdiArea()) area->setActiveSubWindow(frame_);
+}
+
+// A hidden child window gives up being the active one: the most recently active visible
+// child (if any) becomes active instead.
+void ChildForm::hideForm() {
+  if (!frame_) return;
+  QMdiArea* area = frame_->mdiArea();
+  const bool wasActive = area && area->activeSubWindow() == frame_;
+  frame_->hide();
+  if (!wasActive) return;
+  QMdiSubWindow* next = nullptr;
+  const QList<QMdiSubWindow*> history = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+  for (auto it = history.rbegin(); it != history.rend(); ++it) {
+    if (*it != frame_ && (*it)->isVisible()) {
+      next = *it;
+      break;
+    }
+  }
+  area->setActiveSubWindow(next);
+}
+
+bool ChildForm::isShown() const { return frame_ && frame_->isVisible(); }
+
+void ChildForm::setFormBackColor(std::uint32_t bgr) { setBackColor(this, bgr); }
+
+bool ChildForm::eventFilter(QObject* watched, QEvent* event) {
+  // Compare with the plain pointer: during the frame's destruction it is no longer a
+  // QMdiSubWindow.
+  if (event->type() == QEvent::Move && watched == frameObject_ && frame_ && immovable_ && !movingByCode_ &&
+      frame_->pos() != fixedPos_ && !frame_->isMaximized() && !frame_->isMinimized()) {
+    moveFrame(fixedPos_);
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace forms

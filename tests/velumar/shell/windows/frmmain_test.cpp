@@ -1,0 +1,296 @@
+// The frame of Velumar: splash, main window placement, menus, messages, child windows.
+#include "forms/MessageBox.h"
+#include "support/velumar_support.h"
+#include "velumar/FormFactory.h"
+#include "velumar/shell/PublicStuff.h"
+#include "velumar/shell/windows/frmSplash.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QSettings>
+#include <QtTest>
+
+using namespace velumar;
+using testsupport::TempSettings;
+
+namespace {
+
+QSettings velumarSettings() {
+  return QSettings(QSettings::IniFormat, QSettings::UserScope, "Velumar", "Velumar");
+}
+
+QStringList storedPlacement() {
+  QSettings s = velumarSettings();
+  QStringList l;
+  for (const char* k : {"MainLeft", "MainTop", "MainWidth", "MainHeight"}) l << s.value(QString("Settings/") + k).toString();
+  return l;
+}
+
+QStringList captions(const QList<QAction*>& actions) {
+  QStringList l;
+  for (QAction* a : actions) l << (a->isSeparator() ? QString("-") : a->text());
+  return l;
+}
+
+// A child window that counts its loads and activations.
+class CountingForm : public forms::ChildForm {
+ public:
+  explicit CountingForm(const QString& name) : forms::ChildForm(name, name, 6000, 4000) {}
+  int loads = 0, activations = 0;
+  void load() override { ++loads; }
+  void activate() override { ++activations; }
+};
+
+}  // namespace
+
+class FrameTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() { testsupport::prepareApplication(kProgramTitle); }
+
+  void firstRunPlacesMainWindowAndSplash() {
+    TempSettings settings;
+    frmMain main(createForm);
+    auto* splash = new frmSplash(&main);
+    splash->load();
+    QCOMPARE(main.pos(), QPoint(67, 67));      // 1000 twips
+    QCOMPARE(main.size(), QSize(433, 433));    // 6500 twips
+    QCOMPARE(main.widthTwips(), 6500.0);
+    QCOMPARE(splash->pos(), QPoint(-29, 43));  // -440 and 645 twips
+    QCOMPARE(splash->size(), QSize(492, 290)); // 7380 x 4350 twips
+    QVERIFY(splash->isVisible());
+    QVERIFY(main.isVisible());
+    QCOMPARE(main.windowTitle(), QString("Velumar"));
+    QCOMPARE(PublicStuff.UnitSystem, std::string("English"));
+    QCOMPARE(PublicStuff.Reynolds, 3000000.0);
+    testsupport::saveShot(splash, "velumar_splash");
+    testsupport::saveShot(&main, "velumar_main");
+    delete splash;
+  }
+
+  void splashClosesOnAKeyOrAClickOnItsFrame() {
+    TempSettings settings;
+    frmMain main(createForm);
+    QPointer<frmSplash> splash = new frmSplash(&main);
+    splash->load();
+    QTest::keyClick(splash.data(), Qt::Key_Space);
+    QTRY_VERIFY(splash.isNull());
+    QVERIFY(main.isVisible());
+
+    splash = new frmSplash(&main);
+    splash->load();
+    QWidget* frame = splash->findChild<QWidget*>("Frame1");
+    QVERIFY(frame);
+    QTest::mouseClick(frame, Qt::LeftButton, {}, QPoint(40, 40));
+    QTRY_VERIFY(splash.isNull());
+  }
+
+  void placementIsSavedOnCloseAndRestored() {
+    TempSettings settings;
+    {
+      frmMain main(createForm);
+      main.load();
+      main.show();
+      main.move(100, 120);
+      main.resize(500, 400);
+      main.close();
+    }
+    QCOMPARE(storedPlacement(), QStringList({"1500", "1800", "7500", "6000"}));
+    frmMain again(createForm);
+    again.load();
+    again.show();
+    QCOMPARE(again.pos(), QPoint(100, 120));
+    QCOMPARE(again.size(), QSize(500, 400));
+  }
+
+  void minimisedCloseAndExitStoreNothing() {
+    TempSettings settings;
+    {
+      frmMain main(createForm);
+      main.load();
+      main.show();
+      main.move(200, 200);
+      main.close();  // stores 3000, 3000
+    }
+    {
+      frmMain main(createForm);
+      main.load();
+      main.show();
+      main.move(300, 300);
+      main.showMinimized();
+      QVERIFY(main.isMinimized());
+      main.close();
+    }
+    QCOMPARE(storedPlacement().mid(0, 2), QStringList({"3000", "3000"}));
+    {
+      frmMain main(createForm);
+      main.load();
+      main.show();
+      main.move(400, 400);
+      main.exitProgram();  // ends at once, nothing saved
+    }
+    QCOMPARE(storedPlacement().mid(0, 2), QStringList({"3000", "3000"}));
+  }
+
+  void maximisedCloseStoresTheMaximisedBounds() {
+    TempSettings settings;
+    QRect maxBounds;
+    {
+      frmMain main(createForm);
+      main.load();
+      main.show();
+      main.showMaximized();
+      QTRY_VERIFY(main.isMaximized());
+      QTRY_VERIFY(main.width() > 433);
+      maxBounds = QRect(main.pos(), main.size());
+      main.close();
+    }
+    const QStringList stored = storedPlacement();
+    QCOMPARE(stored[2].toInt(), maxBounds.width() * 15);
+    QCOMPARE(stored[3].toInt(), maxBounds.height() * 15);
+    frmMain again(createForm);
+    again.load();
+    again.show();
+    QVERIFY(!again.isMaximized());
+    QCOMPARE(again.size(), maxBounds.size());
+  }
+
+  void unreadableStoredValuesCountAsAbsentKeyByKey() {
+    TempSettings settings;
+    {
+      QSettings s = velumarSettings();
+      s.setValue("Settings/MainLeft", "abc");
+      s.setValue("Settings/MainTop", "1e30");
+      s.setValue("Settings/MainWidth", "-5");
+      s.setValue("Settings/MainHeight", "3000");
+    }
+    frmMain main(createForm);
+    main.load();
+    QCOMPARE(main.pos(), QPoint(67, 67));
+    QCOMPARE(main.size(), QSize(433, 200));
+  }
+
+  void menusCarryTheirCaptions() {
+    TempSettings settings;
+    frmMain main(createForm);
+    const QList<QAction*> top = main.menuBar()->actions();
+    QCOMPARE(captions(top), QStringList({"Flight &Conditions", "&Airfoil Definition", "Airfoil &Performance", "&Help", "&Exit"}));
+    QCOMPARE(captions(top[0]->menu()->actions()), QStringList({"Flight Conditions"}));
+    QCOMPARE(captions(top[1]->menu()->actions()),
+             QStringList({"NACA &4 Digit Series", "NACA &Modified 4 Digit Series", "NACA &5 Digit Series",
+                          "NACA M&odified 5 Digit Series", "NACA &16 Series", "NACA &6 and 6A Series", "&from file..."}));
+    QCOMPARE(captions(top[2]->menu()->actions()), QStringList({"&Cp Distribution", "&Drag Polar"}));
+    QCOMPARE(captions(top[3]->menu()->actions()), QStringList({"&Contents", "&Search For Help On...", "-", "&About "}));
+    QVERIFY(top[4]->menu() == nullptr);
+  }
+
+  void helpAndAboutMessages() {
+    TempSettings settings;
+    frmMain main(createForm);
+    forms::MessageRecorder rec;
+    main.helpContents();
+    main.findChild<QAction*>("mnuHelpSearchForHelpOn")->trigger();
+    main.about();
+    QCOMPARE(rec.messages.size(), size_t(3));
+    const QString help = "Unable to display Help Contents. There is no Help associated with this project.";
+    QCOMPARE(rec.messages[0].text, help);
+    QCOMPARE(rec.messages[1].text, help);
+    QVERIFY(rec.messages[0].icon == forms::MsgIcon::Information);
+    QCOMPARE(rec.messages[0].title, QString("Velumar"));
+    QCOMPARE(rec.messages[2].text, QString("Version 1.1.0"));
+    QVERIFY(rec.messages[2].icon == forms::MsgIcon::None);
+    QCOMPARE(rec.messages[2].title, QString("Velumar"));
+  }
+
+  void flightConditionsMenuShowsItsWindowAndDropsDown() {
+    testsupport::VelumarFixture fx;
+    QMenu* menu = fx.main().flightConditionsMenu();
+    menu->popup(fx.main().mapToGlobal(QPoint(10, 10)));
+    QTRY_VERIFY(menu->isVisible());
+    forms::ChildForm* f = fx.forms().find(FormKind::stdatm);
+    QVERIFY(f);
+    QVERIFY(f->isShown());
+    QCOMPARE(f->frame()->size(), QSize(639, 500));  // 9585 x 7500 twips
+    menu->hide();
+  }
+
+  void dragPolarIsResizedOnEveryCommand() {
+    testsupport::VelumarFixture fx;
+    forms::MessageRecorder rec;
+    fx.main().showDragPolar();
+    forms::ChildForm* f = fx.forms().find(FormKind::DragPolar);
+    QVERIFY(f);
+    QCOMPARE(f->frame()->size(), QSize(935, 640));  // 14025 x 9600 twips
+    f->frame()->resize(300, 300);
+    fx.main().showDragPolar();
+    QCOMPARE(f->frame()->size(), QSize(935, 640));
+  }
+
+  void closeBoxUnloadsHideKeepsTheWindow() {
+    testsupport::VelumarFixture fx;
+    forms::MessageRecorder rec;
+    QPointer<forms::ChildForm> first = fx.forms().show(FormKind::NACA4digit);
+    QVERIFY(first);
+    first->setObjectName("marked");
+    fx.forms().hide(FormKind::NACA4digit);
+    QVERIFY(!first->isShown());
+    QCOMPARE(fx.forms().show(FormKind::NACA4digit), first.data());
+    QCOMPARE(first->objectName(), QString("marked"));
+    first->frame()->close();
+    QTRY_VERIFY(first.isNull());
+    QVERIFY(fx.forms().find(FormKind::NACA4digit) == nullptr);
+    forms::ChildForm* second = fx.forms().show(FormKind::NACA4digit);
+    QVERIFY(second);
+    QCOMPARE(second->objectName(), QString("NACA4digit"));
+  }
+
+  void activateFiresOnlyWhenTheActiveChildChanges() {
+    QMainWindow host;
+    auto* area = new QMdiArea;
+    host.setCentralWidget(area);
+    host.resize(800, 600);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowActive(&host));
+    CountingForm* a = nullptr;
+    CountingForm* b = nullptr;
+    FormRegistry reg(area, [&](FormKind k) -> forms::ChildForm* {
+      auto* f = new CountingForm(k == FormKind::NACA4digit ? "A" : "B");
+      (k == FormKind::NACA4digit ? a : b) = f;
+      return f;
+    });
+    // Loaded hidden: the load runs, no activation.
+    reg.load(FormKind::NACA4digit);
+    QCOMPARE(a->loads, 1);
+    QCOMPARE(a->activations, 0);
+    QVERIFY(!a->isShown());
+    reg.show(FormKind::NACA4digit);
+    QTRY_COMPARE(a->activations, 1);
+    reg.show(FormKind::NACA4digit);  // already the active child
+    QCOMPARE(a->activations, 1);
+    reg.show(FormKind::NACA5digit);
+    QTRY_COMPARE(b->activations, 1);
+    reg.show(FormKind::NACA4digit);
+    QTRY_COMPARE(a->activations, 2);
+    QCOMPARE(a->loads, 1);
+
+    // Another window takes the focus and gives it back: not a change of the active child.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QTRY_VERIFY(QApplication::activeWindow() == &other);
+    host.activateWindow();
+    QTRY_VERIFY(QApplication::activeWindow() == &host);
+    QTest::qWait(50);
+    QCOMPARE(a->activations, 2);
+
+    // Hidden and shown again: it becomes the active child once more.
+    reg.hide(FormKind::NACA4digit);
+    QTest::qWait(20);
+    reg.show(FormKind::NACA4digit);
+    QTRY_COMPARE(a->activations, 3);
+  }
+};
+
+QTEST_MAIN(FrameTest)
+#include "frmmain_test.moc"
