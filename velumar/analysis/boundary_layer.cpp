@@ -220,7 +220,8 @@ std::optional<std::string> TurbulentBoundaryLayer(
     const double dueds = (ue[i] - ue[i - 1]) / ds;
     if (ue[i - 1] > kStalledEdgeSpeed) {
       // Momentum-integral and entrainment rates at station i - 1, one explicit step.
-      const double F = 0.5 * SkinFriction[i - 1] - theta[i - 1] * (H[i - 1] + 2.0) * dueds / ue[i - 1];
+      const double F =
+          0.5 * SkinFriction[i - 1] - theta[i - 1] * (H[i - 1] + 2.0) * dueds / ue[i - 1];
       if (H1[i - 1] < 3.0) H1[i - 1] = 3.01;
       const double E = 0.0306 * ue[i - 1] * std::pow(H1[i - 1] - 3.0, -0.6169);
       theta[i] = theta[i - 1] + ds * F;

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,14 +67,16 @@ bool allFinite(const Surface& s) {
     }
   }
   for (int i = 1; i <= s.n(); ++i) {
-    if (!std::isfinite(PublicStuff.ShapeFactor[i]) || !std::isfinite(PublicStuff.HeadShapeFactor[i]))
-      return false;
+    if (!std::isfinite(PublicStuff.ShapeFactor[i])) return false;
+    if (!std::isfinite(PublicStuff.HeadShapeFactor[i])) return false;
   }
   return std::isfinite(s.drag);
 }
 
 // The unit Reynolds number of the transition criteria, fixed at start-up (per ft).
-double criteriaUnitReynolds() { return PublicStuff.FreestreamSpeed / PublicStuff.KinematicViscosity; }
+double criteriaUnitReynolds() {
+  return PublicStuff.FreestreamSpeed / PublicStuff.KinematicViscosity;
+}
 
 // Root of f on (lo, hi) by bisection, f(lo) and f(hi) of opposite signs.
 double bisect(const std::function<double(double)>& f, double lo, double hi) {
@@ -116,7 +120,8 @@ TEST_F(BoundaryLayer, FlatPlateFollowsThwaitesAndBlasius) {
       EXPECT_NEAR(PublicStuff.ShapeFactor[i], 2.591, 0.01 * 2.591) << i;
       // Head's H1 of a laminar plate layer, H1 = 3.3 + 1.5501 (H - 0.6778)^-3.064.
       const double H = PublicStuff.ShapeFactor[i];
-      EXPECT_NEAR(PublicStuff.HeadShapeFactor[i], 3.3 + 1.5501 * std::pow(H - 0.6778, -3.064), 1e-12);
+      EXPECT_NEAR(PublicStuff.HeadShapeFactor[i], 3.3 + 1.5501 * std::pow(H - 0.6778, -3.064),
+                  1e-12);
       EXPECT_NEAR(s.delta[i], s.dstar[i] + s.theta[i] * PublicStuff.HeadShapeFactor[i], 1e-15);
     }
     // Squire-Young's estimate with this program's factor 1.83 (in place of 2): on a plate at
@@ -464,7 +469,8 @@ TEST_F(BoundaryLayer, TurbulentMarchAfterLaminarSeparationDoesNotDependOnWhatRan
   auto run = [](double leftOver) {
     PublicStuff.ShapeFactor.fill(leftOver);
     PublicStuff.HeadShapeFactor.fill(leftOver);
-    Surface s = stations(201, 0.0, 1.0, [](double x) { return x < 0.1 ? 1.0 : 1.0 - 0.15 * (x - 0.1); });
+    Surface s = stations(201, 0.0, 1.0,
+                         [](double x) { return x < 0.1 ? 1.0 : 1.0 - 0.15 * (x - 0.1); });
     EXPECT_TRUE(s.march());
     return s;
   };
@@ -522,7 +528,9 @@ TEST_F(BoundaryLayer, TurbulentSeparationRightAfterLaminarSeparation) {
   // of the drop and turbulent at the next. H is extrapolated from the laminar stations, and the
   // drag estimate stays the laminar march's (that of the station before the laminar
   // separation).
-  Surface s = stations(201, 0.0, 1.0, [](double x) { return x < 0.5 ? 1.0 : std::max(0.2, 1.0 - 40 * (x - 0.5)); });
+  Surface s = stations(201, 0.0, 1.0, [](double x) {
+    return x < 0.5 ? 1.0 : std::max(0.2, 1.0 - 40 * (x - 0.5));
+  });
   ASSERT_FALSE(s.laminar("turbulent"));
   const int j0 = s.exit;
   ASSERT_EQ(j0, 102);  // x = 0.505, ue = 0.8
