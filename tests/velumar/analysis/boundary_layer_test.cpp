@@ -51,6 +51,17 @@ Surface stations(int n, double x0, double x1, const std::function<double(double)
   return s;
 }
 
+// Stations at the given x on y = 0 with the given edge speeds (both from station 1).
+Surface tabulated(const std::vector<double>& x, const std::vector<double>& ue) {
+  Surface s;
+  s.x = {0};
+  s.x.insert(s.x.end(), x.begin(), x.end());
+  s.ue = {0};
+  s.ue.insert(s.ue.end(), ue.begin(), ue.end());
+  s.y = s.delta = s.dstar = s.theta = s.cf = std::vector<double>(s.x.size(), 0.0);
+  return s;
+}
+
 Surface flatPlate(int n = 201, double length = 1.0) {
   return stations(n, 0.0, length, [](double) { return 1.0; });
 }
@@ -199,11 +210,7 @@ TEST_F(BoundaryLayer, SeparationAtTheFirstStationLeavesTheDragEstimateAlone) {
 TEST_F(BoundaryLayer, StronglyAcceleratedFlowReportsLowShapeFactors) {
   // A plate (lambda = 0 at station 2) followed by a sharp acceleration: lambda about 0.305 at
   // station 3 gives 1.1 < H < 1.6, which is reported; about 0.43 gives H below 1.1, floored.
-  Surface s;
-  s.x = {0, 0, 1, 1.01};
-  s.y = {0, 0, 0, 0};
-  s.ue = {0, 1, 1, 1.007};
-  s.delta = s.dstar = s.theta = s.cf = {0, 0, 0, 0};
+  Surface s = tabulated({0, 1, 1.01}, {1, 1, 1.007});
   ASSERT_FALSE(s.laminar("laminar"));
   const double H = PublicStuff.ShapeFactor[3];
   ASSERT_GT(H, 1.1);
@@ -259,11 +266,7 @@ TEST_F(BoundaryLayer, ClippedStagnationRegionGivesNoNaN) {
 TEST_F(BoundaryLayer, ZeroEdgeSpeedAtTheTrailingEdge) {
   // A trailing-edge point pressure of 1 (ue = 0): K is kept from the station before, lambda
   // turns negative but stays above the separation limit, the wall shear and the drag vanish.
-  Surface s;
-  s.x = {0, 0, 0.01, 0.1};
-  s.y = {0, 0, 0, 0};
-  s.ue = {0, 1, 1, 0};
-  s.delta = s.dstar = s.theta = s.cf = {0, 0, 0, 0};
+  Surface s = tabulated({0, 0.01, 0.1}, {1, 1, 0});
   ASSERT_FALSE(s.laminar("laminar"));
   EXPECT_EQ(s.exit, 3);
   EXPECT_EQ(s.theta[3], s.theta[2]);
@@ -633,9 +636,7 @@ TEST_F(BoundaryLayer, SurfacesUpToTheSharedArraysRoom) {
     EXPECT_TRUE(s.turbulent()) << bad;
   }
   // A single station: nothing to march.
-  Surface one = flatPlate(2);
-  one.x.pop_back(); one.y.pop_back(); one.ue.pop_back();
-  one.delta.pop_back(); one.dstar.pop_back(); one.theta.pop_back(); one.cf.pop_back();
+  Surface one = tabulated({0}, {1});
   EXPECT_FALSE(one.laminar("turbulent"));
   EXPECT_EQ(one.exit, 1);
   EXPECT_FALSE(one.turbulent());
