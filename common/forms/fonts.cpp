@@ -21,11 +21,13 @@ void loadProgramFonts() {
   if (!haveMsSans) QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "DejaVu Sans"});
   QFont::insertSubstitutions("Arial", {"Liberation Sans", "Arimo", "DejaVu Sans"});
   QFont::insertSubstitutions("Courier", {"Liberation Mono", "Nimbus Mono PS", "DejaVu Sans Mono"});
-  QFont::insertSubstitutions("Symbol", {"Standard Symbols PS", "DejaVu Sans"});
+  QFont::insertSubstitutions("Courier New", {"Liberation Mono", "DejaVu Sans Mono"});
 }
 
 QFont makeFont(const QString& family, double pointSize, bool bold) {
-  QFont f(family);
+  // Text in the symbol font is turned into Unicode Greek (symbolFontText), so it is set in a
+  // font that has those letters rather than in a font with the symbol encoding.
+  QFont f(isSymbolFont(family) ? QString("DejaVu Serif") : family);
   f.setPointSizeF(pointSize);
   f.setBold(bold);
   return f;

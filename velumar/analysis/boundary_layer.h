@@ -22,9 +22,9 @@
 // both surfaces in turn.
 //
 // Both marches refuse, before anything is written, a surface that does not fit the arrays
-// given to them or the shared shape-factor arrays (301 stations), a chord Reynolds number at
-// or below zero, and two consecutive stations at the same point. The refusal is a sentence for
-// the caller to show; success is no value.
+// given to them or the shared shape-factor arrays (a station per airfoil point), a chord
+// Reynolds number at or below zero, and two consecutive stations at the same point. The
+// refusal is a sentence for the caller to show; success is no value.
 #pragma once
 
 #include <functional>

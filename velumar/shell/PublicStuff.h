@@ -18,12 +18,13 @@ namespace velumar {
 
 constexpr int kMaxAirfoilPoints = 401;        // airfoil and file point arrays
 constexpr int kMaxKeptFactorEquations = 400;  // the classic room of the kept panel factors
-constexpr int kMaxStations = 301;             // boundary-layer working and shape-factor arrays
-constexpr int kMaxWindowStations = 201;       // station arrays of the analysis windows, per surface
+// A surface of boundary-layer stations runs from the stagnation point to one end of the
+// airfoil, so it never has more stations than the airfoil has points.
+constexpr int kMaxStations = kMaxAirfoilPoints;
 constexpr int kMaxSweepAngles = 100;          // drag-polar sweep arrays
 
 using PointArray = std::array<double, kMaxAirfoilPoints + 1>;  // 0..401
-using StationArray = std::array<double, kMaxStations + 1>;     // 0..301
+using StationArray = std::array<double, kMaxStations + 1>;     // 0..401
 using SweepArray = std::array<double, kMaxSweepAngles + 1>;    // 0..100
 
 struct PublicStuffData {
@@ -57,8 +58,8 @@ struct PublicStuffData {
   // Results and working tables of the analysis.
   PointArray PanelCp{};             // panels 1..n-1: incompressible Cp at the control points
   PointArray NodeCp{};              // points 1..n: Cp at the points, corrected for compressibility
-  StationArray ShapeFactor{};       // boundary-layer shape factor H, stations 1..301
-  StationArray HeadShapeFactor{};   // Head's shape factor H1, stations 1..301
+  StationArray ShapeFactor{};       // boundary-layer shape factor H at each station
+  StationArray HeadShapeFactor{};   // Head's shape factor H1 at each station
   std::string TransitionCriterion;  // "Forced", "Michel", "Wazzan", else Cebeci-Smith
   double ForcedTransitionX = 0;     // x/c of forced transition
 

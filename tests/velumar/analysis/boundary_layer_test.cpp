@@ -610,21 +610,22 @@ TEST_F(BoundaryLayer, RefusesWhatDoesNotFitOrCannotBeMarched) {
 }
 
 TEST_F(BoundaryLayer, SurfacesUpToTheSharedArraysRoom) {
-  // The shape-factor arrays hold 301 stations: 301 march, 302 are refused even when the
-  // caller's own arrays are larger.
+  // The shape-factor arrays hold a station per airfoil point: 401 march, 402 are refused even
+  // when the caller's own arrays are larger.
   Surface fits = flatPlate(kMaxStations);
   EXPECT_FALSE(fits.laminar("laminar"));
   EXPECT_EQ(fits.exit, kMaxStations);
   Surface tooMany = flatPlate(kMaxStations + 1);
   const auto refusal = tooMany.laminar("laminar");
   ASSERT_TRUE(refusal);
-  EXPECT_NE(refusal->find("301"), std::string::npos) << *refusal;
+  EXPECT_NE(refusal->find("401"), std::string::npos) << *refusal;
   EXPECT_EQ(tooMany.exit, -1);
   tooMany.exit = kMaxStations;
   EXPECT_TRUE(tooMany.turbulent());
-  // The callers' window arrays of 201 stations bound a march handed to them.
-  Surface window = flatPlate(kMaxWindowStations + 1);
-  std::vector<double> windowArray(kMaxWindowStations + 1, 0.0);
+  // A caller's arrays that are too short for the surface bound the march handed to them.
+  constexpr int kCallerStations = 201;
+  Surface window = flatPlate(kCallerStations + 1);
+  std::vector<double> windowArray(kCallerStations + 1, 0.0);
   EXPECT_TRUE(LaminarBoundaryLayer(window.n(), window.x, window.y, window.ue, "laminar",
                                    windowArray, window.dstar, window.theta, window.cf, window.drag,
                                    window.exit, window.sep, {}));

@@ -18,7 +18,7 @@ TEST(PublicStuff, ZeroAndEmptyAtProcessStart) {
   EXPECT_TRUE(s.FactorsStale.empty());
   EXPECT_TRUE(s.TransitionCriterion.empty());
   EXPECT_EQ(s.AirfoilX.size(), 402u);  // 0..401
-  EXPECT_EQ(s.ShapeFactor.size(), 302u);  // 0..301
+  EXPECT_EQ(s.ShapeFactor.size(), 402u);  // 0..401: a surface has at most n stations
   EXPECT_EQ(s.dpalpha.size(), 101u);  // 0..100
 }
 
