@@ -165,39 +165,36 @@ bool stdatm::english() const { return Englishunits_->value(); }
 void stdatm::load() {
   setHeightTwips(8500);
   PublicStuff.UnitSystem = "English";
-  atm_.alte = numtext::leadingNumber(Altp_->text8());
-  atm_.altm = atm_.alte * 0.3048;
-  atmosphere();
-  ConvertMetricToEnglish(atm_);
-  ShowEnglishResults();
+  computeAtEnteredAltitude();
+}
+
+void stdatm::setUnitCaptions(bool englishUnits) {
+  struct UnitCaption {
+    QLabel* stdatm::*label;
+    const char* english;
+    const char* metric;
+  };
+  static const UnitCaption captions[] = {
+      {&stdatm::Vinfunits_, "ft/sec", "m/sec"},
+      {&stdatm::Altitudeunits_, "ft", "m"},
+      {&stdatm::ReynoldsNounits_, "Reynolds No./ft", "Reynolds No./m"},
+      {&stdatm::Qinfunits_, "(psf)", "(Nsm)"},
+      {&stdatm::lblpstunits_, "lbf/ft2", "N/m2"},
+      {&stdatm::lbltstunits_, "R", "K"},
+      {&stdatm::lblrstunits_, "slug/ft3", "kg/m3"},
+      {&stdatm::lblcstunits_, "ft/sec", "m/sec"},
+      {&stdatm::lblviscunits_, "slug/ft-sec", "kg/m-sec"},
+      {&stdatm::lblkviscunits_, "ft2/sec", "m2/sec"},
+  };
+  for (const UnitCaption& c : captions) (this->*c.label)->setText(englishUnits ? c.english : c.metric);
 }
 
 void stdatm::SetEnglishUnitLabels() {
   PublicStuff.UnitSystem = "English";
-  Vinfunits_->setText("ft/sec");
-  Altitudeunits_->setText("ft");
-  ReynoldsNounits_->setText("Reynolds No./ft");
-  Qinfunits_->setText("(psf)");
-  lblpstunits_->setText("lbf/ft2");
-  lbltstunits_->setText("R");
-  lblrstunits_->setText("slug/ft3");
-  lblcstunits_->setText("ft/sec");
-  lblviscunits_->setText("slug/ft-sec");
-  lblkviscunits_->setText("ft2/sec");
+  setUnitCaptions(true);
 }
 
-void stdatm::SetMetricUnitLabels() {
-  Vinfunits_->setText("m/sec");
-  Altitudeunits_->setText("m");
-  ReynoldsNounits_->setText("Reynolds No./m");
-  Qinfunits_->setText("(Nsm)");
-  lblpstunits_->setText("N/m2");
-  lbltstunits_->setText("K");
-  lblrstunits_->setText("kg/m3");
-  lblcstunits_->setText("m/sec");
-  lblviscunits_->setText("kg/m-sec");
-  lblkviscunits_->setText("m2/sec");
-}
+void stdatm::SetMetricUnitLabels() { setUnitCaptions(false); }
 
 void stdatm::atmosphere() {
   if (ComputeStandardAtmosphere(atm_) == AtmosphereResult::Computed) {
@@ -263,19 +260,39 @@ void stdatm::showRatios() {
   setText(pratio_, numtext::formatMask(r->p, "0.####"));
 }
 
-void stdatm::computeAtEnteredAltitude() {
+// The atmosphere at the stored altitude, shown in the units in force (in English units after
+// the conversion of the SI results).
+void stdatm::computeAndShow() {
+  atmosphere();
   if (english()) {
-    atm_.alte = numtext::leadingNumber(Altp_->text8());
-    atm_.altm = atm_.alte * 0.3048;
-    atmosphere();
     ConvertMetricToEnglish(atm_);
     ShowEnglishResults();
   } else {
-    SetMetricUnitLabels();
-    atm_.altm = numtext::leadingNumber(Altp_->text8());
-    atmosphere();
     ShowMetricResults();
   }
+}
+
+// A new flight speed in the units in force, then the computation.
+void stdatm::computeAtSpeed(double speed) {
+  if (english()) {
+    Vele_ = speed;
+  } else {
+    SetMetricUnitLabels();
+    Velm_ = speed;
+  }
+  computeAndShow();
+}
+
+void stdatm::computeAtEnteredAltitude() {
+  const double typed = numtext::leadingNumber(Altp_->text8());
+  if (english()) {
+    atm_.alte = typed;
+    atm_.altm = atm_.alte * 0.3048;
+  } else {
+    SetMetricUnitLabels();
+    atm_.altm = typed;
+  }
+  computeAndShow();
 }
 
 void stdatm::Altp_Enter() {
@@ -295,37 +312,14 @@ void stdatm::gamma_Enter() {
   computeAtEnteredAltitude();
 }
 
-void stdatm::Velp_Enter() {
-  if (english()) {
-    Vele_ = numtext::leadingNumber(Velp_->text8());
-    atmosphere();
-    ConvertMetricToEnglish(atm_);
-    ShowEnglishResults();
-  } else {
-    SetMetricUnitLabels();
-    Velm_ = numtext::leadingNumber(Velp_->text8());
-    atmosphere();
-    ShowMetricResults();
-  }
-}
+void stdatm::Velp_Enter() { computeAtSpeed(numtext::leadingNumber(Velp_->text8())); }
 
 // The speed of a Mach number: the sound speed as its box shows it (rounded to two decimals),
 // the product written in the general form.
 void stdatm::MachNumber_Enter() {
   const double speed = numtext::leadingNumber(csp_->text8()) * numtext::leadingNumber(MachNumber_->text8());
-  if (english()) {
-    Vele_ = speed;
-    setText(Velp_, numtext::generalForm(Vele_));
-    atmosphere();
-    ConvertMetricToEnglish(atm_);
-    ShowEnglishResults();
-  } else {
-    SetMetricUnitLabels();
-    Velm_ = speed;
-    setText(Velp_, numtext::generalForm(Velm_));
-    atmosphere();
-    ShowMetricResults();
-  }
+  setText(Velp_, numtext::generalForm(speed));
+  computeAtSpeed(speed);
 }
 
 // The speed of a Reynolds number per unit length; the box must hold a number as its whole
@@ -336,19 +330,9 @@ void stdatm::ReynoldsNumber_Enter() {
     forms::msgBox(this, kReynoldsNotANumberMessage);
     return;
   }
-  if (english()) {
-    Vele_ = *re * atm_.viske;
-    setText(Velp_, numtext::formatMask(Vele_, "###0.##"));
-    atmosphere();
-    ConvertMetricToEnglish(atm_);
-    ShowEnglishResults();
-  } else {
-    SetMetricUnitLabels();
-    Velm_ = *re * atm_.viskm;
-    setText(Velp_, numtext::formatMask(Velm_, "###0.##"));
-    atmosphere();
-    ShowMetricResults();
-  }
+  const double speed = *re * (english() ? atm_.viske : atm_.viskm);
+  setText(Velp_, numtext::formatMask(speed, "###0.##"));
+  computeAtSpeed(speed);
 }
 
 // A change of units converts the stored property set and the speed; no new atmosphere.

@@ -82,6 +82,7 @@ class stdatm : public forms::ChildForm {
 
   void build();
   bool english() const;
+  void setUnitCaptions(bool englishUnits);
 
   // The atmosphere at altm. An altitude at or above the top shows the message and goes back
   // to the last accepted altitude, whose properties are still the stored ones.
@@ -98,8 +99,11 @@ class stdatm : public forms::ChildForm {
   void ReynoldsNumber_Enter();
   void Englishunits_Click();
   void Metricunits_Click();
-  // The computation at the altitude in the box (Enter in Altp and in gamma).
+  void computeAndShow();
+  void computeAtSpeed(double speed);
+  // The computation at the altitude in the box (the load, Enter in Altp and in gamma).
   void computeAtEnteredAltitude();
+
 };
 
 }  // namespace velumar
