@@ -27,7 +27,13 @@ void loadProgramFonts() {
 QFont makeFont(const QString& family, double pointSize, bool bold) {
   // Text in the symbol font is turned into Unicode Greek (symbolFontText), so it is set in a
   // font that has those letters rather than in a font with the symbol encoding.
-  QFont f(isSymbolFont(family) ? QString("DejaVu Serif") : family);
+  QString name = family;
+  if (isSymbolFont(family)) name = "DejaVu Serif";
+  // MS Sans Serif is a bitmap font of one regular face; bold text and larger sizes are set in
+  // the scalable Liberation Sans (Arial's metrics), which is close to its shapes.
+  if (family.compare("MS Sans Serif", Qt::CaseInsensitive) == 0 && (bold || pointSize > 8.5))
+    name = "Liberation Sans";
+  QFont f(name);
   f.setPointSizeF(pointSize);
   f.setBold(bold);
   return f;
