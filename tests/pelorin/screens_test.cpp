@@ -216,7 +216,7 @@ TEST(PelorinRun, GraphScreen) {
   EXPECT_EQ(s.pixel((tl + tr) / 2, tt), kLightCyan);
   // Plot box (0, 0)-(1, 10), and a grid line at x = 0.5 inside it.
   const auto [px0, py0] = graphPixel(0, 0);
-  const auto [px1, py1] = graphPixel(1, EtaMax);
+  const int px1 = graphPixel(1, EtaMax).first;
   EXPECT_EQ(s.pixel(px0, 300), kLightCyan);
   EXPECT_EQ(s.pixel(px1, 300), kLightCyan);
   EXPECT_EQ(s.pixel(300, py0), kLightCyan);
@@ -224,7 +224,6 @@ TEST(PelorinRun, GraphScreen) {
   EXPECT_EQ(s.pixel(gx, gy), kBlue);
   const auto [tickX, tickY] = graphPixel(0.5, 0.1);
   EXPECT_EQ(s.pixel(tickX, tickY), kLightCyan);
-  (void)py1;
 
   // Curve 1 passes through (g, eta) at eta = 5; curve 2 ends at ((10 g - f) / 2, 10).
   const auto [c1x, c1y] = graphPixel(st.VelocityRatio[101], 5);
@@ -241,14 +240,12 @@ TEST(PelorinRun, GraphScreen) {
   EXPECT_EQ(s.pixel(367, 110), kLightCyan);
   EXPECT_EQ(s.pixel(280, 88), kLightCyan);
   EXPECT_EQ(s.pixel(280, 136), kLightCyan);
-  const auto [v1x, v1y] = graphPixel(0.1, 5);  // the grid line x = 0.1
+  const int v1x = graphPixel(0.1, 5).first;  // the grid line x = 0.1
   EXPECT_EQ(s.pixel(v1x, 130), kBlack);
   EXPECT_EQ(s.pixel(v1x, 150), kBlue);
-  const auto [h9x, h9y] = graphPixel(0.5, 0.9 * EtaMax);  // the grid line eta = 9
+  const int h9y = graphPixel(0.5, 0.9 * EtaMax).second;  // the grid line eta = 9
   EXPECT_EQ(s.pixel(300, h9y), kBlack);
   EXPECT_EQ(s.pixel(400, h9y), kBlue);
-  (void)v1y;
-  (void)h9x;
   // The sample lines beside the legend texts.
   EXPECT_EQ(s.pixel(212, 104), kLightCyan);
   EXPECT_EQ(s.pixel(212, 120), kMagenta);

@@ -6,6 +6,7 @@
 
 #include "support/support.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTimer>
 #include <QtTest>
@@ -18,6 +19,19 @@ namespace {
 QRgb shown(DosWindow& window, int x, int y) {
   const QImage image = window.grab().toImage();
   return image.pixel(x * window.scale(), y * window.scale());
+}
+
+// Whether the window shows every pixel of the screen in its palette colour.
+bool showsScreen(DosWindow& window, const DosScreen& screen) {
+  const QImage image = window.grab().toImage();
+  const int k = window.scale();
+  const auto& palette = standardPalette();
+  for (int y = 0; y < kScreenHeight; ++y)
+    for (int x = 0; x < kScreenWidth; ++x) {
+      const Rgb c = palette[std::size_t(screen.pixel(x, y))];
+      if (image.pixel(x * k, y * k) != qRgb(c.r, c.g, c.b)) return false;
+    }
+  return true;
 }
 
 QRgb paletteColour(int index) {
@@ -79,6 +93,7 @@ class DosWindowTest : public QObject {
       testsupport::saveShot(&window, QString("pelorin-wait-%1").arg(wait));
       // The window shows the screen as it stands at the wait: the frame and the text.
       if (shown(window, 639, 479) != paletteColour(kLightCyan)) problems << QString("frame at wait %1").arg(wait);
+      if (!showsScreen(window, screen)) problems << QString("screen not shown at wait %1").arg(wait);
       // A Shift press does not end the wait; the next key does.
       QTimer::singleShot(0, &window, [&, wait] {
         QTest::keyClick(&window, Qt::Key_Shift);
@@ -93,6 +108,29 @@ class DosWindowTest : public QObject {
     QCOMPARE(status, 0);
     QCOMPARE(waits, 8);
     QVERIFY(!window.waiting());
+  }
+
+  void aTableFileThatCannotBeWrittenIsReportedOnTheScreen() {
+    testsupport::TempFolder folder;
+    QVERIFY(QDir(folder.path()).mkdir("PELORIN.DAT"));  // a folder in the way of the file
+    DosWindow window;
+    window.show();
+    DosScreen screen;
+    int waits = 0;
+    bool messageShown = false;
+    connect(&window, &DosWindow::waitStarted, this, [&](int wait) {
+      waits = wait;
+      if (wait == 4) {
+        testsupport::saveShot(&window, "pelorin-file-failure");
+        messageShown =
+            screen.textAt(12, 10, 36) == "The table file could not be written:" && showsScreen(window, screen);
+      }
+      QTimer::singleShot(0, &window, [&] { QTest::keyClick(&window, Qt::Key_Space); });
+    });
+    const int status = MainProgram(screen, window, folder.file("PELORIN.DAT").toStdString());
+    QCOMPARE(status, 1);
+    QCOMPARE(waits, 4);  // the message waits for its key; no table page follows
+    QVERIFY(messageShown);
   }
 
   void closingTheWindowDuringAWaitEndsTheProgram() {
