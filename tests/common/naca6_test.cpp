@@ -3,6 +3,9 @@
 // lines.
 #include "sections/naca6.h"
 
+#include "linalg/gauss.h"
+#include "linalg/matrix.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -366,4 +369,88 @@ TEST(Naca6Section, UnsupportedRequestsAreRefused) {
   EXPECT_EQ(naca6Unsupported({Naca6Series::SixA, 4, 9, 21, 7.0}), "");  // a is not used
   EXPECT_TRUE(naca6Section({Naca6Series::Six, 6, 10, 21, 0.0}, 2).ok());
   EXPECT_TRUE(naca6Section({Naca6Series::Six, 5, 2, 0, 0.5}, 401).ok());
+}
+
+namespace {
+
+// Surface speed v/V at zero incidence of a symmetric section, by constant-strength source
+// panels between its points (Hess and Smith); returns the station of the largest speed on
+// the upper surface and that speed.
+struct SpeedPeak {
+  double x, speed;
+};
+
+SpeedPeak zeroLiftSpeedPeak(const Naca6Section& s) {
+  const int panels = static_cast<int>(s.x.size()) - 1;
+  std::vector<double> cx(panels), cy(panels), tx(panels), ty(panels), len(panels);
+  for (int j = 0; j < panels; ++j) {
+    const double dx = s.x[j + 1] - s.x[j], dy = s.y[j + 1] - s.y[j];
+    len[j] = std::hypot(dx, dy);
+    tx[j] = dx / len[j];
+    ty[j] = dy / len[j];
+    cx[j] = 0.5 * (s.x[j] + s.x[j + 1]);
+    cy[j] = 0.5 * (s.y[j] + s.y[j + 1]);
+  }
+  // The points run clockwise (lower surface forward, upper surface aft): the normal axis of a
+  // panel's own frame, (-ty, tx), points out of the section, and a panel's source density
+  // gives half of it as normal speed on its own control point.
+  auto induced = [&](int i, int j, double& u, double& v) {
+    const double xl = (cx[i] - s.x[j]) * tx[j] + (cy[i] - s.y[j]) * ty[j];
+    const double yl = -(cx[i] - s.x[j]) * ty[j] + (cy[i] - s.y[j]) * tx[j];
+    const double along = std::log(std::hypot(xl, yl) / std::hypot(xl - len[j], yl)) / (2 * kPi);
+    const double across = i == j ? 0.5 : (std::atan2(yl, xl - len[j]) - std::atan2(yl, xl)) / (2 * kPi);
+    u = along * tx[j] - across * ty[j];
+    v = along * ty[j] + across * tx[j];
+  };
+  linalg::Matrix m(panels + 1, panels);
+  for (int i = 0; i < panels; ++i) {
+    const double nx = -ty[i], ny = tx[i];
+    for (int j = 0; j < panels; ++j) {
+      double u = 0, v = 0;
+      induced(i, j, u, v);
+      m(j + 1, i + 1) = u * nx + v * ny;
+    }
+    m(panels + 1, i + 1) = -nx;
+  }
+  EXPECT_TRUE(linalg::GaussSolve(m, panels));
+  SpeedPeak peak{0, 0};
+  for (int i = panels / 2; i < panels; ++i) {
+    double u = 1, v = 0;
+    for (int j = 0; j < panels; ++j) {
+      if (j == i) continue;
+      double du = 0, dv = 0;
+      induced(i, j, du, dv);
+      u += m(panels + 1, j + 1) * du;
+      v += m(panels + 1, j + 1) * dv;
+    }
+    const double q = std::fabs(u * tx[i] + v * ty[i]);
+    if (q > peak.speed) peak = {cx[i], q};
+  }
+  return peak;
+}
+
+}  // namespace
+
+// The scaled forms keep the pressure character of their family at zero lift: the peak speed
+// (the minimum pressure) moves aft from one family to the next and stays where the published
+// form of the family has it, and its excess over the free stream grows about in proportion
+// to the thickness, as thin-airfoil theory has it.
+TEST(Naca6Thickness, ScaledFormsKeepThePressureCharacterOfTheFamily) {
+  const struct {
+    int family;
+    double publishedThickness;
+  } families[] = {{3, 6}, {4, 10}, {5, 10}, {6, 18}};
+  double previousPeak = 0;
+  for (const auto& f : families) {
+    const SpeedPeak basic =
+        zeroLiftSpeedPeak(naca6Section({Naca6Series::Six, double(f.family), 0, f.publishedThickness, 1.0}, 241));
+    EXPECT_GT(basic.x, previousPeak + 0.02) << f.family;
+    previousPeak = basic.x;
+    for (double t : {4.0, 8.0, 12.0, 16.0, 21.0}) {
+      const SpeedPeak scaled = zeroLiftSpeedPeak(naca6Section({Naca6Series::Six, double(f.family), 0, t, 1.0}, 241));
+      EXPECT_NEAR(scaled.x, basic.x, 0.04) << "6" << f.family << "-0" << t;
+      const double ratio = (scaled.speed - 1) / (basic.speed - 1);
+      EXPECT_NEAR(ratio / (t / f.publishedThickness), 1.0, 0.15) << "6" << f.family << "-0" << t;
+    }
+  }
 }
