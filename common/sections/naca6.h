@@ -39,12 +39,16 @@
 //   thickness 0 to 21 per cent of chord (the published families end at 21 per cent). The 67
 //   family and the 63A and 65A families have no published basic form here and are refused, as
 //   are the 66A and 67A families, which NACA never defined; so is anything outside the ranges.
-// - Accuracy against the published ordinates (upper and lower points at every tabulated
-//   station, a = 1.0 mean line where cambered): 63-206, 64-210, 65-410, 66-018 and 64A010 carry
-//   their own basic form, so they agree to the rounding of the tables (below 2e-5); 64(2)-415
-//   within 1.3e-4; 64A410 within 1e-4 but at the 0.075 station, where the published half-
-//   thickness is 1e-3 above that of the 64A010 form it is built on, and at the trailing edge,
-//   where the table gives +-0.00021 and the form closes.
+// - Accuracy against the published ordinates (distance of every tabulated upper and lower
+//   point from the generated contour, a = 1.0 mean line where cambered): 63-206, 64-210,
+//   65-410, 66-018 and 64A010 carry their own basic form and agree within 3.1e-5 (the rounding
+//   of the tables; 63-206 prints its lower point at 0.75 as x = 0.74927 for 0.74977); the
+//   independent 64(2)-415 (its 15 per cent form scaled from 64-010) within 1.4e-4; 64A410
+//   within 0.9e-4, except at the 0.075 station, where the published half-thickness is 1e-3
+//   above that of the 64A010 form it is built on (a misprint on both surfaces), and at the
+//   trailing edge, which that table gives as +-0.00021 where the 64A010 form closes (2.1e-4).
+// - Zero-lift speeds of the scaled forms (source panels): the peak stays within 0.04 c of
+//   that of the published form of the family from 4 to 21 per cent thickness.
 #pragma once
 
 #include <string>
