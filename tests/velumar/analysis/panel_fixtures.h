@@ -6,8 +6,6 @@
 #include "velumar/analysis/PanelSystem.h"
 #include "velumar/shell/PublicStuff.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
