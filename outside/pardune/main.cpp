@@ -11,25 +11,25 @@
 #include <vector>
 
 int main() {
-  return panelfiles::runSolver([](panelfiles::AugmentedSystem& s, std::vector<panelfiles::Output>& outputs,
-                                  std::string& why) {
-    const int n = s.n;
-    if (!linalg::CroutFactor(s.a, n, panelfiles::kRelativePivot)) {
-      why = "the panel system is singular: a diagonal element of its Crout factor vanishes";
-      return false;
-    }
-    std::vector<double> factors;
-    factors.reserve(static_cast<std::size_t>(n) * n);
-    for (int m = 1; m <= n; ++m)
-      for (int j = 1; j <= n; ++j) factors.push_back(s.a(j, m));
-    if (!linalg::CroutSubstitute(s.a, n)) {
-      why = "the solution of the panel system is not finite";
-      return false;
-    }
-    std::vector<double> x;
-    for (int m = 1; m <= n; ++m) x.push_back(s.a(n + 1, m));
-    outputs.push_back({"lumatrix.dat", panelfiles::numberLines(factors)});
-    outputs.push_back({"soln.dat", panelfiles::numberLines(x)});
-    return true;
-  });
+  return panelfiles::runSolver(
+      [](panelfiles::AugmentedSystem& s, std::vector<panelfiles::Output>& outputs, std::string& why) {
+        const int n = s.n;
+        if (!linalg::CroutFactor(s.a, n, panelfiles::kRelativePivot)) {
+          why = "the panel system is singular: a diagonal element of its Crout factor vanishes";
+          return false;
+        }
+        std::vector<double> factors;
+        factors.reserve(static_cast<std::size_t>(n) * n);
+        for (int m = 1; m <= n; ++m)
+          for (int j = 1; j <= n; ++j) factors.push_back(s.a(j, m));
+        if (!linalg::CroutSubstitute(s.a, n)) {
+          why = "the solution of the panel system is not finite";
+          return false;
+        }
+        std::vector<double> x;
+        for (int m = 1; m <= n; ++m) x.push_back(s.a(n + 1, m));
+        outputs.push_back({"lumatrix.dat", panelfiles::numberLines(factors)});
+        outputs.push_back({"soln.dat", panelfiles::numberLines(x)});
+        return true;
+      });
 }

@@ -15,7 +15,7 @@ namespace {
 // magnitude of its own equation as it was read, so that the test does not depend on how the
 // equations are scaled.
 bool solvePivoted(linalg::Matrix& a, int n, std::vector<double>& x, std::string& why) {
-  std::vector<int> row(n + 1);     // row[k]: the equation that stands in place k
+  std::vector<int> row(n + 1);  // row[k]: the equation that stands in place k
   std::vector<double> scale(n + 1);
   for (int m = 1; m <= n; ++m) {
     row[m] = m;
@@ -58,11 +58,11 @@ bool solvePivoted(linalg::Matrix& a, int n, std::vector<double>& x, std::string&
 }  // namespace
 
 int main() {
-  return panelfiles::runSolver([](panelfiles::AugmentedSystem& s, std::vector<panelfiles::Output>& outputs,
-                                  std::string& why) {
-    std::vector<double> x;
-    if (!solvePivoted(s.a, s.n, x, why)) return false;
-    outputs.push_back({"soln.dat", panelfiles::numberLines(x)});
-    return true;
-  });
+  return panelfiles::runSolver(
+      [](panelfiles::AugmentedSystem& s, std::vector<panelfiles::Output>& outputs, std::string& why) {
+        std::vector<double> x;
+        if (!solvePivoted(s.a, s.n, x, why)) return false;
+        outputs.push_back({"soln.dat", panelfiles::numberLines(x)});
+        return true;
+      });
 }

@@ -12,8 +12,12 @@ TEST(Crout, WorkedTwoByTwo) {
   // A = [[2, 1], [4, 5]] = L U with L = [[2, 0], [4, 3]], U = [[1, .5], [0, 1]], packed as
   // 2, .5 / 4, 3; b = (3, 9) gives (1.5, 1) after the forward step and (1, 1) at the end.
   Matrix f(3, 2);
-  f(1, 1) = 2; f(2, 1) = 1; f(3, 1) = 3;
-  f(1, 2) = 4; f(2, 2) = 5; f(3, 2) = 9;
+  f(1, 1) = 2;
+  f(2, 1) = 1;
+  f(3, 1) = 3;
+  f(1, 2) = 4;
+  f(2, 2) = 5;
+  f(3, 2) = 9;
   ASSERT_TRUE(CroutFactor(f, 2));
   EXPECT_EQ(f(1, 1), 2.0);
   EXPECT_EQ(f(2, 1), 0.5);
@@ -51,15 +55,21 @@ TEST(Crout, FactorsMultiplyBackAndSolve) {
 
 TEST(Crout, ZeroAndTinyPivotsAreRefused) {
   Matrix f(3, 2);
-  f(1, 1) = 0; f(2, 1) = 1;
-  f(1, 2) = 1; f(2, 2) = 1;
+  f(1, 1) = 0;
+  f(2, 1) = 1;
+  f(1, 2) = 1;
+  f(2, 2) = 1;
   EXPECT_FALSE(CroutFactor(f, 2));
   // Two equations equal to rounding: the second pivot is 1e-16 of its equation's size.
   Matrix g(3, 2);
-  g(1, 1) = 1; g(2, 1) = 1;
-  g(1, 2) = 1; g(2, 2) = 1 + 1e-15;
+  g(1, 1) = 1;
+  g(2, 1) = 1;
+  g(1, 2) = 1;
+  g(2, 2) = 1 + 1e-15;
   EXPECT_TRUE(CroutFactor(g, 2, 0.0));
-  g(1, 1) = 1; g(2, 1) = 1;
-  g(1, 2) = 1; g(2, 2) = 1 + 1e-15;
+  g(1, 1) = 1;
+  g(2, 1) = 1;
+  g(1, 2) = 1;
+  g(2, 2) = 1 + 1e-15;
   EXPECT_FALSE(CroutFactor(g, 2, 1e-13));
 }

@@ -29,30 +29,28 @@ struct Panels {
   std::vector<double> half;          // distance from point j to the midpoint
 };
 
-AnalysisStatus checkGeometry(int n) {
+std::optional<std::string> checkGeometry(int n) {
   const auto& X = PublicStuff.AirfoilX;
   const auto& Y = PublicStuff.AirfoilY;
   if (n < 4)
-    return AnalysisStatus::failure("Can't analyze.  The airfoil has " + std::to_string(std::max(n, 0)) +
-                                   " points; the panel method needs at least 4.");
+    return "Can't analyze.  The airfoil has " + std::to_string(std::max(n, 0)) +
+           " points; the panel method needs at least 4.";
   if (n > kMaxAirfoilPoints)
-    return AnalysisStatus::failure("Can't analyze.  The airfoil has more than " + std::to_string(kMaxAirfoilPoints) +
-                                   " points.");
+    return "Can't analyze.  The airfoil has more than " + std::to_string(kMaxAirfoilPoints) + " points.";
   for (int i = 1; i <= n; ++i)
     if (!std::isfinite(X[i]) || !std::isfinite(Y[i]))
-      return AnalysisStatus::failure("Can't analyze.  Point " + std::to_string(i) +
-                                     " of the airfoil is not a finite number.");
+      return "Can't analyze.  Point " + std::to_string(i) + " of the airfoil is not a finite number.";
   for (int i = 1; i < n; ++i)
     if (X[i] == X[i + 1] && Y[i] == Y[i + 1])
-      return AnalysisStatus::failure("Can't analyze.  Points " + std::to_string(i) + " and " + std::to_string(i + 1) +
-                                     " of the airfoil coincide.");
+      return "Can't analyze.  Points " + std::to_string(i) + " and " + std::to_string(i + 1) +
+             " of the airfoil coincide.";
   // Point j on point j+2 folds panel j+1 back onto panel j: their midpoints coincide and
   // the fits through the midpoints have no solution.
   for (int i = 1; i + 2 <= n; ++i)
     if (X[i] == X[i + 2] && Y[i] == Y[i + 2])
-      return AnalysisStatus::failure("Can't analyze.  Points " + std::to_string(i) + " and " + std::to_string(i + 2) +
-                                     " of the airfoil coincide, so two panels fold onto each other.");
-  return AnalysisStatus::success();
+      return "Can't analyze.  Points " + std::to_string(i) + " and " + std::to_string(i + 2) +
+             " of the airfoil coincide, so two panels fold onto each other.";
+  return std::nullopt;
 }
 
 Panels makePanels(int n) {
@@ -173,7 +171,7 @@ struct Pressures {
   double minCp = 1e20, minX = 0, minY = 0;
 };
 
-AnalysisStatus pressuresFromStrengths(const Panels& p, const std::vector<double>& g, Pressures& r) {
+std::optional<std::string> pressuresFromStrengths(const Panels& p, const std::vector<double>& g, Pressures& r) {
   const int n = p.n;
   r.panelCp.assign(static_cast<std::size_t>(n), 0.0);
   for (int j = 1; j <= n - 1; ++j) {
@@ -186,8 +184,8 @@ AnalysisStatus pressuresFromStrengths(const Panels& p, const std::vector<double>
     }
   }
   if (!interpolateNodes(p, r.panelCp, r.nodeCp))
-    return AnalysisStatus::failure("Can't analyze.  The pressures at the airfoil points cannot be interpolated.");
-  return AnalysisStatus::success();
+    return "Can't analyze.  The pressures at the airfoil points cannot be interpolated.";
+  return std::nullopt;
 }
 
 void store(const Pressures& r, int n, double& minPanelCp, double& minPanelCpX, double& minPanelCpY) {
@@ -202,29 +200,29 @@ int roundHalfEven(double v) { return numtext::roundToInt16(v).value_or(0); }
 
 }  // namespace
 
-AnalysisStatus BuildPanelMatrix(double angleOfAttack, linalg::Matrix& matrix) {
+std::optional<std::string> BuildPanelMatrix(double angleOfAttack, linalg::Matrix& matrix) {
   PublicStuff.Pi = kPi;
   const int n = PublicStuff.AirfoilPointCount;
-  if (auto st = checkGeometry(n); !st) return st;
+  if (auto err = checkGeometry(n)) return err;
   matrix = buildPanelMatrix(makePanels(n), angleOfAttack * kPi / 180.0);
-  return AnalysisStatus::success();
+  return std::nullopt;
 }
 
-AnalysisStatus SolvePanelMethod(double angleOfAttack, double& minPanelCp, double& minPanelCpX,
-                                double& minPanelCpY, int& stagnationNode) {
+std::optional<std::string> SolvePanelMethod(double angleOfAttack, double& minPanelCp, double& minPanelCpX,
+                                            double& minPanelCpY, int& stagnationNode) {
   PublicStuff.Pi = kPi;
   const int n = PublicStuff.AirfoilPointCount;
-  if (auto st = checkGeometry(n); !st) return st;
+  if (auto err = checkGeometry(n)) return err;
   const double alpha = angleOfAttack * kPi / 180.0;
   const Panels p = makePanels(n);
 
   linalg::Matrix a = buildPanelMatrix(p, alpha);
-  if (auto st = SolvePanelSystem(n, a); !st) return st;
+  if (auto err = SolvePanelSystem(n, a)) return err;
   std::vector<double> g(static_cast<std::size_t>(n) + 1, 0.0);
   for (int j = 1; j <= n; ++j) g[j] = a(n + 1, j);
 
   Pressures r;
-  if (auto st = pressuresFromStrengths(p, g, r); !st) return st;
+  if (auto err = pressuresFromStrengths(p, g, r)) return err;
 
   // The leading-edge point (smallest x, the first of equal values), then the stagnation
   // point: the largest NodeCp within n/5 points of it, the window kept inside 1..n.
@@ -248,28 +246,28 @@ AnalysisStatus SolvePanelMethod(double angleOfAttack, double& minPanelCp, double
 
   store(r, n, minPanelCp, minPanelCpX, minPanelCpY);
   stagnationNode = stagnation;
-  return AnalysisStatus::success();
+  return std::nullopt;
 }
 
-AnalysisStatus SolvePanelMethodCached(double angleOfAttack, double& minPanelCp, double& minPanelCpX,
-                                      double& minPanelCpY, int& stagnationNode) {
+std::optional<std::string> SolvePanelMethodCached(double angleOfAttack, double& minPanelCp, double& minPanelCpX,
+                                                  double& minPanelCpY, int& stagnationNode) {
   PublicStuff.Pi = kPi;
   const int n = PublicStuff.AirfoilPointCount;
-  if (auto st = checkGeometry(n); !st) return st;
+  if (auto err = checkGeometry(n)) return err;
   linalg::Matrix& f = PublicStuff.LuFactors;
   if (f.maxColumn() != n + 1 || f.maxEquation() != n)
-    return AnalysisStatus::failure("Can't analyze.  The kept panel factors do not belong to the current airfoil.");
+    return "Can't analyze.  The kept panel factors do not belong to the current airfoil.";
   const double alpha = angleOfAttack * kPi / 180.0;
   const Panels p = makePanels(n);
 
   for (int m = 1; m <= n - 1; ++m) f(n + 1, m) = rightSide(p, m, alpha);
   f(n + 1, n) = 0.0;
-  if (auto st = LuSubstitute(n, f); !st) return st;
+  if (auto err = LuSubstitute(n, f)) return err;
   std::vector<double> g(static_cast<std::size_t>(n) + 1, 0.0);
   for (int j = 1; j <= n; ++j) g[j] = f(n + 1, j);
 
   Pressures r;
-  if (auto st = pressuresFromStrengths(p, g, r); !st) return st;
+  if (auto err = pressuresFromStrengths(p, g, r)) return err;
 
   // The stagnation point: the largest positive NodeCp over all points.
   double largest = 0.0;
@@ -282,22 +280,21 @@ AnalysisStatus SolvePanelMethodCached(double angleOfAttack, double& minPanelCp, 
 
   store(r, n, minPanelCp, minPanelCpX, minPanelCpY);
   if (stagnation > 0) stagnationNode = stagnation;
-  return AnalysisStatus::success();
+  return std::nullopt;
 }
 
-AnalysisStatus InterpolateNodeCp(int n) {
-  if (auto st = checkGeometry(n); !st) return st;
+std::optional<std::string> InterpolateNodeCp(int n) {
+  if (auto err = checkGeometry(n)) return err;
   const Panels p = makePanels(n);
   std::vector<double> cp(PublicStuff.PanelCp.begin(), PublicStuff.PanelCp.begin() + n);
   std::vector<double> node;
   if (!interpolateNodes(p, cp, node))
-    return AnalysisStatus::failure("Can't analyze.  The pressures at the airfoil points cannot be interpolated.");
+    return "Can't analyze.  The pressures at the airfoil points cannot be interpolated.";
   for (int i = 1; i <= n; ++i) PublicStuff.NodeCp[i] = node[i];
-  return AnalysisStatus::success();
+  return std::nullopt;
 }
 
-void IntegrateSurfaceForces(int n, double angleOfAttack, double& liftCoef, double& momentCoefLE,
-                            double& momentCoefQC) {
+void IntegrateSurfaceForces(int n, double angleOfAttack, double& liftCoef, double& momentCoefLE, double& momentCoefQC) {
   PublicStuff.Pi = kPi;
   const double alpha = angleOfAttack * kPi / 180.0;
   const auto& X = PublicStuff.AirfoilX;

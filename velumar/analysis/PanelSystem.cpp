@@ -10,31 +10,28 @@
 namespace velumar {
 namespace {
 
-std::string exchangeFolder() {
-  return PublicStuff.AppFolder.empty() ? std::string(".") : PublicStuff.AppFolder;
-}
+std::string exchangeFolder() { return PublicStuff.AppFolder.empty() ? std::string(".") : PublicStuff.AppFolder; }
 
 // Reads `count` free-format numbers from an answer file of `program`. Fails when the file
 // cannot be read, ends early, or holds a field that is not a finite number.
-AnalysisStatus readNumbers(const std::string& path, const std::string& file, const std::string& program,
-                           std::size_t count, std::vector<double>& values) {
+std::optional<std::string> readNumbers(const std::string& path, const std::string& file, const std::string& program,
+                                       std::size_t count, std::vector<double>& values) {
   auto text = exchange::readFile(path);
-  if (!text) return AnalysisStatus::failure("Could not read \"" + file + "\" written by " + program + ".");
+  if (!text) return "Could not read \"" + file + "\" written by " + program + ".";
   exchange::FreeFormatReader reader(std::move(*text));
   values.clear();
   values.reserve(count);
   while (values.size() < count) {
     if (reader.atEnd())
-      return AnalysisStatus::failure("\"" + file + "\" written by " + program + " holds " +
-                                     std::to_string(values.size()) + " numbers; " + std::to_string(count) +
-                                     " were expected.");
+      return "\"" + file + "\" written by " + program + " holds " + std::to_string(values.size()) + " numbers; " +
+             std::to_string(count) + " were expected.";
     auto v = reader.next();
     if (!v || !std::isfinite(*v))
-      return AnalysisStatus::failure("\"" + file + "\" written by " + program + " holds text that is not a number" +
-                                     " in place of number " + std::to_string(values.size() + 1) + ".");
+      return "\"" + file + "\" written by " + program + " holds text that is not a number" + " in place of number " +
+             std::to_string(values.size() + 1) + ".";
     values.push_back(*v);
   }
-  return AnalysisStatus::success();
+  return std::nullopt;
 }
 
 }  // namespace
@@ -47,9 +44,9 @@ exchange::WaitOptions& PanelSolverWait() {
   return options;
 }
 
-AnalysisStatus SolvePanelSystem(int n, linalg::Matrix& panelMatrix) {
+std::optional<std::string> SolvePanelSystem(int n, linalg::Matrix& panelMatrix) {
   if (n < 1 || panelMatrix.maxColumn() < n + 1 || panelMatrix.maxEquation() < n)
-    return AnalysisStatus::failure("The panel system of " + std::to_string(n) + " equations is incomplete.");
+    return "The panel system of " + std::to_string(n) + " equations is incomplete.";
   const bool sweep = PublicStuff.SweepMode == "True";
   const std::string program = sweep ? "pardune" : "stavix";
   const std::string folder = exchangeFolder();
@@ -63,27 +60,26 @@ AnalysisStatus SolvePanelSystem(int n, linalg::Matrix& panelMatrix) {
   text.line(n);
   for (int m = 1; m <= n; ++m)
     for (int j = 1; j <= n + 1; ++j) text.line(panelMatrix(j, m));
-  if (auto err = exchange::writeFile(matrixPath, text.text())) return AnalysisStatus::failure(*err);
+  if (auto err = exchange::writeFile(matrixPath, text.text())) return *err;
 
   // The stamps before the start: only a rewrite after it ends the wait.
   const exchange::FileStamp solnBefore = exchange::stampOf(solnPath);
   const exchange::FileStamp luBefore = exchange::stampOf(luPath);
 
   exchange::OutsideProgram solver;
-  if (auto err = solver.start(folder, program)) return AnalysisStatus::failure(*err);
+  if (auto err = solver.start(folder, program)) return *err;
   exchange::WaitResult waited = exchange::WaitForOutputFile(solnPath, solnBefore, &solver, PanelSolverWait());
-  if (!waited.ok) return AnalysisStatus::failure(waited.message);
+  if (!waited.ok) return waited.message;
 
   std::vector<double> solution;
-  if (auto st = readNumbers(solnPath, "soln.dat", program, static_cast<std::size_t>(n), solution); !st) return st;
+  if (auto err = readNumbers(solnPath, "soln.dat", program, static_cast<std::size_t>(n), solution)) return err;
 
   linalg::Matrix factors;
   if (sweep) {
     if (exchange::stampOf(luPath) == luBefore)
-      return AnalysisStatus::failure("The program \"pardune\" wrote \"soln.dat\" but not \"lumatrix.dat\".");
+      return "The program \"pardune\" wrote \"soln.dat\" but not \"lumatrix.dat\".";
     std::vector<double> packed;
-    if (auto st = readNumbers(luPath, "lumatrix.dat", program, static_cast<std::size_t>(n) * n, packed); !st)
-      return st;
+    if (auto err = readNumbers(luPath, "lumatrix.dat", program, static_cast<std::size_t>(n) * n, packed)) return err;
     factors.resize(n + 1, n);
     std::size_t k = 0;
     for (int m = 1; m <= n; ++m)
@@ -96,16 +92,15 @@ AnalysisStatus SolvePanelSystem(int n, linalg::Matrix& panelMatrix) {
     PublicStuff.LuFactors = std::move(factors);
     PublicStuff.FactorsStale = "False";
   }
-  return AnalysisStatus::success();
+  return std::nullopt;
 }
 
-AnalysisStatus LuSubstitute(int n, linalg::Matrix& factors) {
+std::optional<std::string> LuSubstitute(int n, linalg::Matrix& factors) {
   if (n < 1 || factors.maxColumn() < n + 1 || factors.maxEquation() < n)
-    return AnalysisStatus::failure("The kept panel factors do not hold a system of " + std::to_string(n) +
-                                   " equations.");
+    return "The kept panel factors do not hold a system of " + std::to_string(n) + " equations.";
   if (!linalg::CroutSubstitute(factors, n))
-    return AnalysisStatus::failure("The kept panel factors are singular: the substitution gives no finite solution.");
-  return AnalysisStatus::success();
+    return "The kept panel factors are singular: the substitution gives no finite solution.";
+  return std::nullopt;
 }
 
 }  // namespace velumar

@@ -31,11 +31,11 @@ TEST(InterpolateNodeCp, PolynomialsInArcLengthComeBackExactly) {
   auto cubic = [](double s) { return -0.5 + 0.3 * s - 0.2 * s * s + 0.05 * s * s * s; };
   auto linear = [](double s) { return 0.3 - 0.4 * s; };
   for (int j = 1; j <= n - 1; ++j) PublicStuff.PanelCp[j] = cubic(0.5 * (t[j - 1] + t[j]));
-  ASSERT_TRUE(InterpolateNodeCp(n));
+  ASSERT_FALSE(InterpolateNodeCp(n));
   for (int i = 3; i <= n - 2; ++i) EXPECT_NEAR(PublicStuff.NodeCp[i], cubic(t[i - 1]), 1e-12) << i;
 
   for (int j = 1; j <= n - 1; ++j) PublicStuff.PanelCp[j] = linear(0.5 * (t[j - 1] + t[j]));
-  ASSERT_TRUE(InterpolateNodeCp(n));
+  ASSERT_FALSE(InterpolateNodeCp(n));
   for (int i = 3; i <= n - 2; ++i) EXPECT_NEAR(PublicStuff.NodeCp[i], linear(t[i - 1]), 1e-12) << i;
   EXPECT_NEAR(PublicStuff.NodeCp[1], 0.5 * (linear(t[0]) + linear(t[n - 1])), 1e-12);
   EXPECT_EQ(PublicStuff.NodeCp[n], PublicStuff.NodeCp[1]);
@@ -52,7 +52,7 @@ TEST(InterpolateNodeCp, RecoversASmoothDistributionRoundACircle) {
     const double s = std::sin(0.5 * (theta[j - 1] + theta[j]));
     PublicStuff.PanelCp[j] = 1 - 4 * s * s;
   }
-  ASSERT_TRUE(InterpolateNodeCp(n));
+  ASSERT_FALSE(InterpolateNodeCp(n));
   for (int i = 1; i <= n; ++i) {
     const double s = std::sin(theta[i - 1]);
     const bool end = i <= 2 || i >= n - 1;
@@ -67,7 +67,7 @@ TEST(InterpolateNodeCp, OnlyInteriorPointsAreLimitedToOne) {
     SCOPED_TRACE(n);
     setAirfoil(naca4(0, 0, 0.12, n));
     for (int j = 1; j <= n - 1; ++j) PublicStuff.PanelCp[j] = 1.2;
-    ASSERT_TRUE(InterpolateNodeCp(n));
+    ASSERT_FALSE(InterpolateNodeCp(n));
     for (int i : {1, 2, n - 1, n}) EXPECT_NEAR(PublicStuff.NodeCp[i], 1.2, 1e-12) << i;
     for (int i = 3; i <= n - 2; ++i) EXPECT_EQ(PublicStuff.NodeCp[i], 1.0) << i;
     EXPECT_EQ(PublicStuff.NodeCp[n], PublicStuff.NodeCp[1]);
@@ -77,8 +77,8 @@ TEST(InterpolateNodeCp, OnlyInteriorPointsAreLimitedToOne) {
 TEST(InterpolateNodeCp, RefusesTooFewPoints) {
   setAirfoil({{1, 0}, {0, 0}, {1, 0.1}});
   PublicStuff.NodeCp.fill(3.0);
-  AnalysisStatus st = InterpolateNodeCp(3);
-  EXPECT_FALSE(st);
-  EXPECT_FALSE(st.message.empty());
+  std::optional<std::string> err = InterpolateNodeCp(3);
+  ASSERT_TRUE(err);
+  EXPECT_FALSE(err->empty());
   EXPECT_EQ(PublicStuff.NodeCp[2], 3.0);
 }

@@ -38,7 +38,7 @@ void WriteMatrixFile(benchmark::State& state) {
   section(n);
   linalg::Matrix a;
   BuildPanelMatrix(4.0, a);
-  for (auto _ : state) benchmark::DoNotOptimize(SolvePanelSystem(n, a).ok);
+  for (auto _ : state) benchmark::DoNotOptimize(SolvePanelSystem(n, a));
 }
 
 // One run of a solver program on matrix.dat, until it has ended.
@@ -65,7 +65,7 @@ void FullAnalysis(benchmark::State& state, bool sweep) {
   for (auto _ : state) {
     PublicStuff.SweepMode = sweep ? "True" : "";
     PublicStuff.FactorsStale = "True";
-    if (!SolvePanelMethod(4.0, cp, x, y, s)) state.SkipWithError("analysis failed");
+    if (SolvePanelMethod(4.0, cp, x, y, s)) state.SkipWithError("analysis failed");
   }
 }
 
@@ -80,7 +80,7 @@ void CachedAngle(benchmark::State& state) {
   double alpha = 0;
   for (auto _ : state) {
     alpha += 0.1;
-    if (!SolvePanelMethodCached(alpha, cp, x, y, s)) state.SkipWithError("cached angle failed");
+    if (SolvePanelMethodCached(alpha, cp, x, y, s)) state.SkipWithError("cached angle failed");
   }
 }
 
@@ -97,9 +97,9 @@ void Sweep100(benchmark::State& state) {
     PublicStuff.FactorsStale = "True";
     for (int i = 0; i < 100; ++i) {
       const double alpha = -5.0 + 0.17 * i;
-      AnalysisStatus st = UseKeptPanelFactors() ? SolvePanelMethodCached(alpha, cp, x, y, s)
-                                                : SolvePanelMethod(alpha, cp, x, y, s);
-      if (!st) state.SkipWithError("sweep failed");
+      std::optional<std::string> err =
+          UseKeptPanelFactors() ? SolvePanelMethodCached(alpha, cp, x, y, s) : SolvePanelMethod(alpha, cp, x, y, s);
+      if (err) state.SkipWithError("sweep failed");
       IntegrateSurfaceForces(PublicStuff.AirfoilPointCount, alpha, cl, cmle, cmqc);
     }
     PublicStuff.SweepMode = "";
@@ -110,10 +110,30 @@ void Sweep100(benchmark::State& state) {
 
 BENCHMARK(BuildMatrix)->Arg(121)->Arg(181)->Arg(401)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteMatrixFile)->Arg(121)->Arg(181)->Arg(401)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SolverProgram, stavix, "stavix")->Arg(121)->Arg(181)->Arg(401)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(SolverProgram, pardune, "pardune")->Arg(121)->Arg(181)->Arg(401)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(FullAnalysis, single, false)->Arg(121)->Arg(181)->Arg(401)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(FullAnalysis, sweep_first_angle, true)->Arg(121)->Arg(181)->Arg(401)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(SolverProgram, stavix, "stavix")
+    ->Arg(121)
+    ->Arg(181)
+    ->Arg(401)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(SolverProgram, pardune, "pardune")
+    ->Arg(121)
+    ->Arg(181)
+    ->Arg(401)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(FullAnalysis, single, false)
+    ->Arg(121)
+    ->Arg(181)
+    ->Arg(401)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(FullAnalysis, sweep_first_angle, true)
+    ->Arg(121)
+    ->Arg(181)
+    ->Arg(401)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(CachedAngle)->Arg(121)->Arg(181)->Arg(401)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Sweep100)->Arg(181)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -116,8 +116,8 @@ inline Points naca4(double m, double p, double t, int n) {
   for (int i = 1; i <= n; ++i) {
     const double theta = 2.0 * kPi * (i - 1) / (n - 1);
     const double x = 0.504465 * (1.0 + std::cos(theta));
-    const double yt = 5.0 * t * (0.2969 * std::sqrt(x) - 0.126 * x - 0.3516 * x * x + 0.2843 * x * x * x -
-                                 0.1015 * x * x * x * x);
+    const double yt =
+        5.0 * t * (0.2969 * std::sqrt(x) - 0.126 * x - 0.3516 * x * x + 0.2843 * x * x * x - 0.1015 * x * x * x * x);
     double yc = 0.0, slope = 0.0;
     if (m > 0.0) {
       if (x < p) {
@@ -163,15 +163,16 @@ struct KarmanTrefftz {
     const double R = radius();
     const auto d = onCircle(theta) - centre();
     const std::complex<double> i(0.0, 1.0);
-    const auto w = std::polar(1.0, -alpha) - R * R * std::polar(1.0, alpha) / (d * d) +
-                   i * circulation(alpha) / (2.0 * kPi * d);
+    const auto w =
+        std::polar(1.0, -alpha) - R * R * std::polar(1.0, alpha) / (d * d) + i * circulation(alpha) / (2.0 * kPi * d);
     return 1.0 - std::norm(w / derivative(onCircle(theta)));
   }
   double trailingEdgeTheta() const { return std::arg(std::complex<double>(1.0, 0.0) - centre()); }
   // The chord: from the trailing edge z = k to the leftmost point of the contour.
   double chord() const {
     double xmin = 1e300;
-    for (int j = 1; j < 40000; ++j) xmin = std::min(xmin, map(onCircle(trailingEdgeTheta() - 2.0 * kPi * j / 40000.0)).real());
+    for (int j = 1; j < 40000; ++j)
+      xmin = std::min(xmin, map(onCircle(trailingEdgeTheta() - 2.0 * kPi * j / 40000.0)).real());
     return k - xmin;
   }
   // The n points, theta stepping clockwise from the trailing edge (the lower surface first),

@@ -15,7 +15,7 @@ using namespace paneltest;
 namespace {
 
 struct Result {
-  AnalysisStatus status;
+  std::optional<std::string> error;  // no value: success
   double minCp = -99, minX = -99, minY = -99;
   int stagnation = -99;
   double cl = 0, cmLE = 0, cmQC = 0;
@@ -23,8 +23,8 @@ struct Result {
 
 Result analyse(double alpha) {
   Result r;
-  r.status = SolvePanelMethod(alpha, r.minCp, r.minX, r.minY, r.stagnation);
-  if (r.status) IntegrateSurfaceForces(PublicStuff.AirfoilPointCount, alpha, r.cl, r.cmLE, r.cmQC);
+  r.error = SolvePanelMethod(alpha, r.minCp, r.minX, r.minY, r.stagnation);
+  if (!r.error) IntegrateSurfaceForces(PublicStuff.AirfoilPointCount, alpha, r.cl, r.cmLE, r.cmQC);
   return r;
 }
 
@@ -64,7 +64,7 @@ TEST(PanelMatrix, CoefficientsAreTheLogIntegralsAlongThePanels) {
   // 0.5; 4 (0,0.5)-(0,0.25) on the line of panel 3, midpoint (0, 0.375).
   setAirfoil({{0, 0}, {1, 0}, {0, 1}, {0, 0.5}, {0, 0.25}});
   linalg::Matrix a;
-  ASSERT_TRUE(BuildPanelMatrix(30, a));
+  ASSERT_FALSE(BuildPanelMatrix(30, a));
   const int n = 5;
   ASSERT_EQ(a.maxColumn(), n + 1);
   ASSERT_EQ(a.maxEquation(), n);
@@ -84,7 +84,7 @@ TEST(PanelMatrix, CoefficientsAreTheLogIntegralsAlongThePanels) {
     EXPECT_EQ(a(n, m), 1.0);
     EXPECT_NEAR(a(n + 1, m), xm[m] * std::sin(al) - ym[m] * std::cos(al), 1e-15);
   }
-  EXPECT_DOUBLE_EQ(a(1, n), 1.0);   // L1
+  EXPECT_DOUBLE_EQ(a(1, n), 1.0);  // L1
   EXPECT_DOUBLE_EQ(a(2, n), 0.0);
   EXPECT_DOUBLE_EQ(a(3, n), 0.0);
   EXPECT_DOUBLE_EQ(a(4, n), 0.25);  // L(n-1)
@@ -98,7 +98,7 @@ TEST(PanelMethod, CircleMatchesThePotentialFlow) {
   std::vector<double> theta;
   setAirfoil(circle(181, &theta));
   Result r = analyse(0);
-  ASSERT_TRUE(r.status) << r.status.message;
+  ASSERT_FALSE(r.error) << *r.error;
   for (int i = 1; i <= 181; ++i) {
     const double s = std::sin(theta[i - 1]);
     EXPECT_NEAR(PublicStuff.NodeCp[i], 1 - 4 * s * s, 5e-3) << "point " << i;
@@ -129,7 +129,7 @@ TEST(PanelMethod, ConformalAirfoilsMatchTheirExactFlow) {
     setAirfoil(c.section.points(c.n, &theta));
     for (double alpha : {0.0, 5.0}) {
       Result r = analyse(alpha);
-      ASSERT_TRUE(r.status) << r.status.message;
+      ASSERT_FALSE(r.error) << *r.error;
       EXPECT_NEAR(r.cl, c.section.cl(radians(alpha)), 1e-3 * std::fabs(c.section.cl(radians(5))));
       double worst = 0;
       for (int i = 3; i <= c.n - 2; ++i)
@@ -148,7 +148,7 @@ TEST(PanelMethod, Naca0012LiftFollowsThinAirfoilTheory) {
   for (const Points& pts : {naca4(0, 0, 0.12, 181), naca4(0, 0, 0.12, 121), referenceAirfoil("n0012.dat")}) {
     setAirfoil(pts);
     Result r = analyse(4);
-    ASSERT_TRUE(r.status) << r.status.message;
+    ASSERT_FALSE(r.error) << *r.error;
     EXPECT_NEAR(r.cl, theory, 0.02 * theory) << pts.size() << " points";
     EXPECT_NEAR(r.cl, 0.48, 0.02 * 0.48);
     // A symmetric section has its aerodynamic centre at the quarter chord.
@@ -163,7 +163,7 @@ TEST(PanelMethod, Naca2412LiftAndMomentFollowThinAirfoilTheory) {
   setAirfoil(naca4(0.02, 0.4, 0.12, 181));
   Result at0 = analyse(0);
   Result at4 = analyse(4);
-  ASSERT_TRUE(at0.status && at4.status);
+  ASSERT_FALSE(at0.error || at4.error);
   EXPECT_NEAR(at4.cl, 0.74, 0.02 * 0.74);
   const ThinAirfoil theory = thinAirfoil(0.02, 0.4);
   const double zeroLift = -at0.cl / ((at4.cl - at0.cl) / 4.0);  // inviscid lift is linear in alpha
@@ -176,7 +176,7 @@ TEST(PanelMethod, Naca2412LiftAndMomentFollowThinAirfoilTheory) {
 
   setAirfoil(naca4(0.04, 0.4, 0.12, 181));
   Result nose = analyse(0);
-  ASSERT_TRUE(nose.status);
+  ASSERT_FALSE(nose.error);
   EXPECT_NEAR(nose.cmQC, thinAirfoil(0.04, 0.4).momentQC, 0.01);
 }
 
@@ -188,7 +188,7 @@ TEST(PanelMethod, SymmetricSectionAtZeroAndFiveDegrees) {
   const int n = 181;
   setAirfoil(naca4(0, 0, 0.12, n));
   Result r = analyse(0);
-  ASSERT_TRUE(r.status) << r.status.message;
+  ASSERT_FALSE(r.error) << *r.error;
   for (int j = 1; j <= n - 1; ++j) EXPECT_NEAR(PublicStuff.PanelCp[j], PublicStuff.PanelCp[n - j], 1e-10);
   for (int i = 1; i <= n; ++i) EXPECT_NEAR(PublicStuff.NodeCp[i], PublicStuff.NodeCp[n + 1 - i], 1e-9);
   EXPECT_NEAR(r.cl, 0, 1e-10);
@@ -196,13 +196,13 @@ TEST(PanelMethod, SymmetricSectionAtZeroAndFiveDegrees) {
   EXPECT_EQ(r.stagnation, 91);
   EXPECT_NEAR(PublicStuff.NodeCp[91], 1.0, 0.005);
   // The suction peak stands on both surfaces alike.
-  const int peak = static_cast<int>(std::find(&PublicStuff.PanelCp[1], &PublicStuff.PanelCp[n], r.minCp) -
-                                    &PublicStuff.PanelCp[0]);
+  const int peak =
+      static_cast<int>(std::find(&PublicStuff.PanelCp[1], &PublicStuff.PanelCp[n], r.minCp) - &PublicStuff.PanelCp[0]);
   ASSERT_LT(peak, n);
   EXPECT_NEAR(PublicStuff.PanelCp[n - peak], r.minCp, 1e-10);
 
   r = analyse(5);
-  ASSERT_TRUE(r.status);
+  ASSERT_FALSE(r.error);
   EXPECT_LT(r.stagnation, 91);
   EXPECT_NEAR(PublicStuff.NodeCp[r.stagnation], 1.0, 0.005);
   EXPECT_GT(r.minY, 0);
@@ -225,13 +225,13 @@ TEST(PanelMethod, ScaleDoesNotChangeThePressures) {
   const Points base = naca4(0.02, 0.4, 0.12, 121);
   setAirfoil(base);
   Result ref = analyse(3);
-  ASSERT_TRUE(ref.status);
+  ASSERT_FALSE(ref.error);
   const auto panelRef = PublicStuff.PanelCp, nodeRef = PublicStuff.NodeCp;
   for (double chord : {2.0, 0.27, 0.0}) {
     setAirfoil(base);
     PublicStuff.Chord = chord;
     Result r = analyse(3);
-    ASSERT_TRUE(r.status) << r.status.message;
+    ASSERT_FALSE(r.error) << *r.error;
     EXPECT_EQ(PublicStuff.PanelCp, panelRef);
     EXPECT_EQ(r.minX, ref.minX);
     EXPECT_EQ(PublicStuff.AirfoilX[30], base[29].first);  // the stored points are not touched
@@ -241,7 +241,7 @@ TEST(PanelMethod, ScaleDoesNotChangeThePressures) {
     for (auto& p : scaled) p = {p.first * k, p.second * k};
     setAirfoil(scaled);
     Result r = analyse(3);
-    ASSERT_TRUE(r.status);
+    ASSERT_FALSE(r.error);
     for (int j = 1; j <= 120; ++j) EXPECT_NEAR(PublicStuff.PanelCp[j], panelRef[j], 1e-10);
     for (int i = 1; i <= 121; ++i) EXPECT_NEAR(PublicStuff.NodeCp[i], nodeRef[i], 1e-10);
     EXPECT_NEAR(r.minX, k * ref.minX, 1e-12);
@@ -261,7 +261,7 @@ TEST(PanelMethod, StagnationWindowStaysOnTheAirfoil) {
     rotated.push_back(rotated.front());
     setAirfoil(rotated);
     Result r = analyse(0);
-    ASSERT_TRUE(r.status) << r.status.message;
+    ASSERT_FALSE(r.error) << *r.error;
     int le = 1;
     for (int i = 1; i <= 61; ++i)
       if (PublicStuff.AirfoilX[i] < PublicStuff.AirfoilX[le]) le = i;
@@ -311,15 +311,15 @@ TEST(PanelMethod, RefusesDegenerateAirfoilsBeforeWritingAnything) {
       PublicStuff.AirfoilPointCount = 402;
     }
     Result r = analyse(2);
-    EXPECT_FALSE(r.status);
-    EXPECT_NE(r.status.message.find(c.says), std::string::npos) << r.status.message;
+    ASSERT_TRUE(r.error);
+    EXPECT_NE(r.error->find(c.says), std::string::npos) << *r.error;
     EXPECT_FALSE(fs::exists(folder.dir() / "matrix.dat"));
     EXPECT_EQ(r.minCp, -99);
     EXPECT_EQ(r.stagnation, -99);
     EXPECT_EQ(PublicStuff.PanelCp[5], 7.0);
     EXPECT_EQ(PublicStuff.NodeCp[5], 8.0);
     linalg::Matrix a;
-    EXPECT_FALSE(BuildPanelMatrix(2, a));
+    EXPECT_TRUE(BuildPanelMatrix(2, a));
   }
 }
 
@@ -328,15 +328,15 @@ TEST(PanelMethod, AFailedSolutionKeepsThePreviousResults) {
   SolverFolder folder;
   setAirfoil(naca4(0, 0, 0.12, 61));
   Result first = analyse(2);
-  ASSERT_TRUE(first.status);
+  ASSERT_FALSE(first.error);
   const auto panel = PublicStuff.PanelCp, node = PublicStuff.NodeCp;
   fs::remove(folder.dir() / "stavix");
   Result r;
   r.minCp = first.minCp;
   r.stagnation = first.stagnation;
-  r.status = SolvePanelMethod(6, r.minCp, r.minX, r.minY, r.stagnation);
-  EXPECT_FALSE(r.status);
-  EXPECT_NE(r.status.message.find("stavix"), std::string::npos) << r.status.message;
+  r.error = SolvePanelMethod(6, r.minCp, r.minX, r.minY, r.stagnation);
+  ASSERT_TRUE(r.error);
+  EXPECT_NE(r.error->find("stavix"), std::string::npos) << *r.error;
   EXPECT_EQ(PublicStuff.PanelCp, panel);
   EXPECT_EQ(PublicStuff.NodeCp, node);
   EXPECT_EQ(r.minCp, first.minCp);

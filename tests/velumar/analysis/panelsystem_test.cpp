@@ -38,7 +38,7 @@ std::vector<std::string> lines(const std::string& text) {
 }
 
 struct Angle {
-  AnalysisStatus status;
+  std::optional<std::string> error;  // no value: success
   double minCp = 0, minX = 0, minY = 0, cl = 0, cmLE = 0, cmQC = 0;
   int stagnation = 0;
   PointArray panelCp{}, nodeCp{};
@@ -47,9 +47,9 @@ struct Angle {
 // One analysis on the path that the choice rule picks, as the analysis driver runs it.
 Angle analyseChosen(double alpha) {
   Angle a;
-  a.status = UseKeptPanelFactors() ? SolvePanelMethodCached(alpha, a.minCp, a.minX, a.minY, a.stagnation)
+  a.error = UseKeptPanelFactors() ? SolvePanelMethodCached(alpha, a.minCp, a.minX, a.minY, a.stagnation)
                                    : SolvePanelMethod(alpha, a.minCp, a.minX, a.minY, a.stagnation);
-  if (a.status) IntegrateSurfaceForces(PublicStuff.AirfoilPointCount, alpha, a.cl, a.cmLE, a.cmQC);
+  if (!a.error) IntegrateSurfaceForces(PublicStuff.AirfoilPointCount, alpha, a.cl, a.cmLE, a.cmQC);
   a.panelCp = PublicStuff.PanelCp;
   a.nodeCp = PublicStuff.NodeCp;
   return a;
@@ -63,10 +63,10 @@ TEST(SolvePanelSystem, WritesMatrixFileAndReadsTheSolution) {
   SolverFolder folder;
   // 4 x + y = 5.5, x + 2 y - z = 2.5, -.5 y + 3 z = 2.75: x = 1, y = 1.5, z = 1.
   linalg::Matrix a = augmented({{4, 1, 0, 5.5}, {1, 2, -1, 3}, {0, -0.5, 3, 2.25}});
-  AnalysisStatus st = SolvePanelSystem(3, a);
-  ASSERT_TRUE(st) << st.message;
-  const std::vector<std::string> expected = {" 3 ", " 4 ",  " 1 ",   " 0 ",  " 5.5 ", " 1 ",  " 2 ",
-                                             "-1 ", " 3 ",  " 0 ",   "-.5 ", " 3 ",   " 2.25 "};
+  std::optional<std::string> err = SolvePanelSystem(3, a);
+  ASSERT_FALSE(err) << *err;
+  const std::vector<std::string> expected = {" 3 ", " 4 ", " 1 ", " 0 ",  " 5.5 ", " 1 ",   " 2 ",
+                                             "-1 ", " 3 ", " 0 ", "-.5 ", " 3 ",   " 2.25 "};
   EXPECT_EQ(lines(folder.read("matrix.dat")), expected);
   EXPECT_NEAR(a(4, 1), 1.0, 1e-14);
   EXPECT_NEAR(a(4, 2), 1.5, 1e-14);
@@ -86,8 +86,8 @@ TEST(SolvePanelSystem, SweepKeepsThePackedCroutFactors) {
   PublicStuff.SweepMode = "True";
   PublicStuff.FactorsStale = "True";
   linalg::Matrix a = augmented({{2, 1, 3}, {4, 5, 9}});
-  AnalysisStatus st = SolvePanelSystem(2, a);
-  ASSERT_TRUE(st) << st.message;
+  std::optional<std::string> err = SolvePanelSystem(2, a);
+  ASSERT_FALSE(err) << *err;
   EXPECT_NEAR(a(3, 1), 1.0, 1e-15);
   EXPECT_NEAR(a(3, 2), 1.0, 1e-15);
   EXPECT_EQ(PublicStuff.FactorsStale, "False");
@@ -101,21 +101,21 @@ TEST(SolvePanelSystem, SweepKeepsThePackedCroutFactors) {
 
   f(3, 1) = 3;
   f(3, 2) = 9;
-  ASSERT_TRUE(LuSubstitute(2, f));
+  ASSERT_FALSE(LuSubstitute(2, f));
   EXPECT_EQ(f(3, 1), 1.0);
   EXPECT_EQ(f(3, 2), 1.0);
   f(3, 1) = 1;  // 2 x + y = 1, 4 x + 5 y = 2: x = .5, y = 0
   f(3, 2) = 2;
-  ASSERT_TRUE(LuSubstitute(2, f));
+  ASSERT_FALSE(LuSubstitute(2, f));
   EXPECT_EQ(f(3, 1), 0.5);
   EXPECT_EQ(f(3, 2), 0.0);
   EXPECT_EQ(f(1, 1), 2.0);  // the factors stay
   EXPECT_EQ(f(2, 1), 0.5);
 
   linalg::Matrix small(2, 1);
-  EXPECT_FALSE(LuSubstitute(2, small));  // too small for two equations
+  EXPECT_TRUE(LuSubstitute(2, small));  // too small for two equations
   linalg::Matrix zero(3, 2);
-  EXPECT_FALSE(LuSubstitute(2, zero));   // a zero on the diagonal of L
+  EXPECT_TRUE(LuSubstitute(2, zero));  // a zero on the diagonal of L
 }
 
 // A soln.dat left from an earlier analysis does not end the wait: the answer read is the new
@@ -125,7 +125,7 @@ TEST(SolvePanelSystem, AnOldSolutionFileDoesNotEndTheWait) {
   folder.writeScript("stavix", "sleep 0.3\nexec '" + (fs::path(SUITE_BIN_DIR) / "stavix").string() + "'\n");
   std::ofstream(folder.path("soln.dat")) << " 7 \r\n 7 \r\n";
   linalg::Matrix a = augmented({{2, 1, 3}, {4, 5, 9}});
-  ASSERT_TRUE(SolvePanelSystem(2, a));
+  ASSERT_FALSE(SolvePanelSystem(2, a));
   EXPECT_NEAR(a(3, 1), 1.0, 1e-15);
   EXPECT_NEAR(a(3, 2), 1.0, 1e-15);
 
@@ -133,7 +133,7 @@ TEST(SolvePanelSystem, AnOldSolutionFileDoesNotEndTheWait) {
   PanelSolverWait().poll = std::chrono::milliseconds(500);
   folder.writeScript("stavix", "exec '" + (fs::path(SUITE_BIN_DIR) / "stavix").string() + "'\n");
   const auto t0 = std::chrono::steady_clock::now();
-  ASSERT_TRUE(SolvePanelSystem(2, a));
+  ASSERT_FALSE(SolvePanelSystem(2, a));
   EXPECT_GE(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(500));
 }
 
@@ -161,17 +161,19 @@ TEST(SolvePanelSystem, FailuresAreReportedAndChangeNothing) {
     SCOPED_TRACE(c.name);
     SolverFolder folder;
     for (auto [name, body] : {std::pair{"stavix", c.stavix}, std::pair{"pardune", c.pardune}}) {
-      if (body == "-") fs::remove(folder.dir() / name);
-      else if (!body.empty()) folder.writeScript(name, body);
+      if (body == "-")
+        fs::remove(folder.dir() / name);
+      else if (!body.empty())
+        folder.writeScript(name, body);
     }
     PublicStuff.SweepMode = c.sweep ? "True" : "";
     PublicStuff.FactorsStale = "True";
     PublicStuff.LuFactors.resize(9, 8);
     PublicStuff.LuFactors(1, 1) = 42;
     linalg::Matrix a = augmented({{2, 1, 3}, {4, 5, 9}});
-    AnalysisStatus st = SolvePanelSystem(2, a);
-    EXPECT_FALSE(st);
-    EXPECT_NE(st.message.find(c.says), std::string::npos) << st.message;
+    std::optional<std::string> err = SolvePanelSystem(2, a);
+    ASSERT_TRUE(err);
+    EXPECT_NE(err->find(c.says), std::string::npos) << *err;
     EXPECT_EQ(a(3, 1), 3.0);
     EXPECT_EQ(a(3, 2), 9.0);
     EXPECT_EQ(PublicStuff.FactorsStale, "True");
@@ -184,9 +186,9 @@ TEST(SolvePanelSystem, AFolderThatCannotBeWrittenIsReported) {
   SolverFolder folder;
   setProgramFolder((folder.dir() / "no such folder").string());
   linalg::Matrix a = augmented({{2, 1, 3}, {4, 5, 9}});
-  AnalysisStatus st = SolvePanelSystem(2, a);
-  EXPECT_FALSE(st);
-  EXPECT_NE(st.message.find("matrix.dat"), std::string::npos) << st.message;
+  std::optional<std::string> err = SolvePanelSystem(2, a);
+  ASSERT_TRUE(err);
+  EXPECT_NE(err->find("matrix.dat"), std::string::npos) << *err;
   EXPECT_EQ(a(3, 1), 3.0);
 }
 
@@ -196,9 +198,8 @@ TEST(ChoiceRule, KeptFactorsOnlyDuringASweepWithFactors) {
   struct Case {
     std::string sweep, stale;
     bool cached;
-  } cases[] = {{"True", "False", true},  {"True", "True", false}, {"True", "", false},
-               {"", "False", false},     {"true", "False", false}, {"True", "false", false},
-               {"True ", "False", false}, {"", "", false}};
+  } cases[] = {{"True", "False", true},  {"True", "True", false},  {"True", "", false},       {"", "False", false},
+               {"true", "False", false}, {"True", "false", false}, {"True ", "False", false}, {"", "", false}};
   for (const Case& c : cases) {
     PublicStuff.SweepMode = c.sweep;
     PublicStuff.FactorsStale = c.stale;
@@ -218,7 +219,7 @@ TEST(Sweep, FiveAnglesStartParduneOnceAndNothingAfter) {
   exchange::FileStamp matrixStamp, solnStamp;
   for (double alpha : {-2.0, 0.0, 2.0, 4.0, 6.0}) {
     sweep.push_back(analyseChosen(alpha));
-    ASSERT_TRUE(sweep.back().status) << sweep.back().status.message;
+    ASSERT_FALSE(sweep.back().error) << *sweep.back().error;
     if (alpha == -2.0) {
       EXPECT_EQ(PublicStuff.FactorsStale, "False");
       matrixStamp = exchange::stampOf(folder.path("matrix.dat"));
@@ -235,7 +236,7 @@ TEST(Sweep, FiveAnglesStartParduneOnceAndNothingAfter) {
   int k = 0;
   for (double alpha : {-2.0, 0.0, 2.0, 4.0, 6.0}) {
     Angle single = analyseChosen(alpha);
-    ASSERT_TRUE(single.status);
+    ASSERT_FALSE(single.error);
     EXPECT_NEAR(single.cl, sweep[k].cl, 1e-10) << alpha;
     EXPECT_NEAR(single.cmLE, sweep[k].cmLE, 1e-10);
     EXPECT_NEAR(single.minCp, sweep[k].minCp, 1e-9);
@@ -261,17 +262,17 @@ TEST(Sweep, CachedAnglesEqualFullSolutionsUpTo401Points) {
     PublicStuff.SweepMode = "True";
     PublicStuff.FactorsStale = "True";
     Angle first = analyseChosen(1);
-    ASSERT_TRUE(first.status) << first.status.message;
+    ASSERT_FALSE(first.error) << *first.error;
     ASSERT_EQ(PublicStuff.LuFactors.maxEquation(), n);
     Angle cached = analyseChosen(5);
-    ASSERT_TRUE(cached.status) << cached.status.message;
+    ASSERT_FALSE(cached.error) << *cached.error;
     std::vector<double> g;
     for (int j = 1; j <= n; ++j) g.push_back(PublicStuff.LuFactors(n + 1, j));
 
     PublicStuff.SweepMode = "";
     linalg::Matrix full;
-    ASSERT_TRUE(BuildPanelMatrix(5, full));
-    ASSERT_TRUE(SolvePanelSystem(n, full));
+    ASSERT_FALSE(BuildPanelMatrix(5, full));
+    ASSERT_FALSE(SolvePanelSystem(n, full));
     double circulationFull = 0, circulationCached = 0;
     for (int j = 1; j <= n - 1; ++j) {
       const double len = std::hypot(PublicStuff.AirfoilX[j + 1] - PublicStuff.AirfoilX[j],
@@ -282,7 +283,7 @@ TEST(Sweep, CachedAnglesEqualFullSolutionsUpTo401Points) {
     }
     EXPECT_NEAR(circulationCached, circulationFull, 1e-10);
     Angle single = analyseChosen(5);
-    ASSERT_TRUE(single.status);
+    ASSERT_FALSE(single.error);
     EXPECT_NEAR(single.cl, cached.cl, 1e-10);
     for (int j = 1; j <= n - 1; ++j) EXPECT_NEAR(cached.panelCp[j], single.panelCp[j], 1e-9);
   }
@@ -297,9 +298,9 @@ TEST(Sweep, CachedPathChecksItsFactors) {
   PublicStuff.PanelCp.fill(5.0);
   double minCp = 0, x = 0, y = 0;
   int stagnation = 17;
-  AnalysisStatus st = SolvePanelMethodCached(3, minCp, x, y, stagnation);
-  EXPECT_FALSE(st);
-  EXPECT_FALSE(st.message.empty());
+  std::optional<std::string> err = SolvePanelMethodCached(3, minCp, x, y, stagnation);
+  ASSERT_TRUE(err);
+  EXPECT_FALSE(err->empty());
   EXPECT_EQ(PublicStuff.PanelCp[3], 5.0);
   EXPECT_EQ(stagnation, 17);
 
@@ -311,8 +312,8 @@ TEST(Sweep, CachedPathChecksItsFactors) {
   linalg::Matrix& f = PublicStuff.LuFactors;
   f.resize(62, 61);
   for (int m = 1; m <= 61; ++m) f(m, m) = 1.0;
-  st = SolvePanelMethodCached(90, minCp, x, y, stagnation);
-  ASSERT_TRUE(st) << st.message;
+  err = SolvePanelMethodCached(90, minCp, x, y, stagnation);
+  ASSERT_FALSE(err) << *err;
   bool anyPositive = false;
   for (int i = 1; i <= 61; ++i) anyPositive = anyPositive || PublicStuff.NodeCp[i] > 0;
   ASSERT_FALSE(anyPositive);
