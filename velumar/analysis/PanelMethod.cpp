@@ -198,6 +198,18 @@ void store(const Pressures& r, int n, double& minPanelCp, double& minPanelCpX, d
 
 int roundHalfEven(double v) { return numtext::roundToInt16(v).value_or(0); }
 
+// The stagnation point: the first point of points first..last whose NodeCp is the largest
+// and above `floor`; 0 when none is above it.
+int largestNodeCp(const std::vector<double>& nodeCp, int first, int last, double floor) {
+  int found = 0;
+  for (int i = first; i <= last; ++i)
+    if (nodeCp[i] > floor) {
+      floor = nodeCp[i];
+      found = i;
+    }
+  return found;
+}
+
 }  // namespace
 
 std::optional<std::string> BuildPanelMatrix(double angleOfAttack, linalg::Matrix& matrix) {
@@ -236,13 +248,7 @@ std::optional<std::string> SolvePanelMethod(double angleOfAttack, double& minPan
   const double w = n / 5.0;
   const int first = std::max(1, roundHalfEven(leadingEdge - w));
   const int last = std::min(n, roundHalfEven(leadingEdge + w));
-  double largest = -1e20;
-  int stagnation = leadingEdge;
-  for (int i = first; i <= last; ++i)
-    if (r.nodeCp[i] > largest) {
-      largest = r.nodeCp[i];
-      stagnation = i;
-    }
+  const int stagnation = largestNodeCp(r.nodeCp, first, last, -1e20);
 
   store(r, n, minPanelCp, minPanelCpX, minPanelCpY);
   stagnationNode = stagnation;
@@ -270,13 +276,7 @@ std::optional<std::string> SolvePanelMethodCached(double angleOfAttack, double& 
   if (auto err = pressuresFromStrengths(p, g, r)) return err;
 
   // The stagnation point: the largest positive NodeCp over all points.
-  double largest = 0.0;
-  int stagnation = 0;
-  for (int i = 1; i <= n; ++i)
-    if (r.nodeCp[i] > largest) {
-      largest = r.nodeCp[i];
-      stagnation = i;
-    }
+  const int stagnation = largestNodeCp(r.nodeCp, 1, n, 0.0);
 
   store(r, n, minPanelCp, minPanelCpX, minPanelCpY);
   if (stagnation > 0) stagnationNode = stagnation;
