@@ -23,11 +23,11 @@ std::optional<std::string> readNumbers(const std::string& path, const std::strin
   values.reserve(count);
   while (values.size() < count) {
     if (reader.atEnd())
-      return "\"" + file + "\" written by " + program + " holds " + std::to_string(values.size()) + " numbers; " +
-             std::to_string(count) + " were expected.";
+      return "\"" + file + "\" written by " + program + " holds only " + std::to_string(values.size()) + " of the " +
+             std::to_string(count) + " numbers expected.";
     auto v = reader.next();
     if (!v || !std::isfinite(*v))
-      return "\"" + file + "\" written by " + program + " holds text that is not a number" + " in place of number " +
+      return "\"" + file + "\" written by " + program + " holds text that is not a number in place of number " +
              std::to_string(values.size() + 1) + ".";
     values.push_back(*v);
   }

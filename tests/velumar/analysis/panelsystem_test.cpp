@@ -149,13 +149,13 @@ TEST(SolvePanelSystem, FailuresAreReportedAndChangeNothing) {
       {"no stavix", false, "-", "", "stavix"},
       {"no pardune", true, "", "-", "pardune"},
       {"ends without an answer", false, "echo 'cannot read matrix.dat' >&2\nexit 3\n", "", "cannot read matrix.dat"},
-      {"short answer", false, "printf ' 1 \\r\\n' > soln.dat\n", "", "holds 1 numbers; 2 were expected"},
+      {"short answer", false, "printf ' 1 \\r\\n' > soln.dat\n", "", "holds only 1 of the 2 numbers expected"},
       {"text in the answer", false, "printf ' 1 \\r\\n x \\r\\n' > soln.dat\n", "", "not a number"},
       {"NaN in the answer", false, "printf '1\\r\\nnan\\r\\n' > soln.dat\n", "", "not a number"},
       {"answer beyond a double", false, "printf '1\\r\\n1e999\\r\\n' > soln.dat\n", "", "not a number"},
       {"factors not written", true, "", "printf '1\\r\\n1\\r\\n' > soln.dat\n", "lumatrix.dat"},
       {"factors short", true, "", "printf '2 .5 4' > lumatrix.dat\nprintf '1\\r\\n1\\r\\n' > soln.dat\n",
-       "\"lumatrix.dat\" written by pardune holds 3 numbers; 4 were expected"},
+       "\"lumatrix.dat\" written by pardune holds only 3 of the 4 numbers expected"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
