@@ -242,7 +242,10 @@ TEST(Sweep, FiveAnglesStartParduneOnceAndNothingAfter) {
     EXPECT_NEAR(single.minCp, sweep[k].minCp, 1e-9);
     for (int j = 1; j <= 120; ++j) ASSERT_NEAR(single.panelCp[j], sweep[k].panelCp[j], 1e-9);
     for (int i = 1; i <= 121; ++i) ASSERT_NEAR(single.nodeCp[i], sweep[k].nodeCp[i], 1e-9);
-    if (alpha != -2.0) EXPECT_EQ(single.stagnation, sweep[k].stagnation);  // windowed and all-point search agree
+    // The cached angles searched all points, the single analyses a window: the same point.
+    if (alpha != -2.0) {
+      EXPECT_EQ(single.stagnation, sweep[k].stagnation);
+    }
     ++k;
   }
   EXPECT_EQ(folder.starts().size(), 6u);
