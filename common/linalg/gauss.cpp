@@ -4,10 +4,14 @@
 
 namespace linalg {
 
+namespace {
+bool usablePivot(double p) { return p != 0.0 && std::isfinite(p); }
+}  // namespace
+
 bool GaussSolve(Matrix& a, int n) {
   // Forward elimination, pivot i on the rows below it.
   for (int i = 1; i <= n - 1; ++i) {
-    if (a(i, i) == 0.0) return false;
+    if (!usablePivot(a(i, i))) return false;
     for (int j = i + 1; j <= n; ++j) {
       const double r = -a(i, j) / a(i, i);
       for (int k = i + 1; k <= n + 1; ++k) a(k, j) = a(k, j) + a(k, i) * r;
@@ -15,7 +19,7 @@ bool GaussSolve(Matrix& a, int n) {
   }
   // Back substitution.
   if (n < 1) return true;
-  if (a(n, n) == 0.0) return false;
+  if (!usablePivot(a(n, n))) return false;
   a(n + 1, n) = a(n + 1, n) / a(n, n);
   for (int k = n - 1; k >= 1; --k) {
     for (int i = k + 1; i <= n; ++i) a(n + 1, k) = a(n + 1, k) - a(n + 1, i) * a(i, k);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using linalg::GaussSolve;
 using linalg::Matrix;
 
@@ -53,4 +55,34 @@ TEST(GaussSolve, ZeroPivotIsReported) {
   a(1, 1) = 0; a(2, 1) = 1; a(3, 1) = 1;
   a(1, 2) = 1; a(2, 2) = 1; a(3, 2) = 2;
   EXPECT_FALSE(GaussSolve(a, 2));
+}
+
+TEST(GaussSolve, VandermondeCubicThroughFourPoints) {
+  // The cubic 2 s^3 - s^2 + 3 s - 4 through s = -2, -1, 1, 2, equations [s^3 s^2 s 1 | p(s)]
+  // as the node-pressure fits set them up: the coefficients come back.
+  Matrix a(5, 4);
+  const double s[] = {0, -2, -1, 1, 2};
+  for (int k = 1; k <= 4; ++k) {
+    a(1, k) = s[k] * s[k] * s[k];
+    a(2, k) = s[k] * s[k];
+    a(3, k) = s[k];
+    a(4, k) = 1;
+    a(5, k) = 2 * s[k] * s[k] * s[k] - s[k] * s[k] + 3 * s[k] - 4;
+  }
+  ASSERT_TRUE(GaussSolve(a, 4));
+  EXPECT_NEAR(a(5, 1), 2, 1e-14);
+  EXPECT_NEAR(a(5, 2), -1, 1e-14);
+  EXPECT_NEAR(a(5, 3), 3, 1e-14);
+  EXPECT_NEAR(a(5, 4), -4, 1e-14);
+}
+
+TEST(GaussSolve, NonFinitePivotIsReported) {
+  // An infinite first pivot would turn the multiplier into 0 and give a finite, wrong answer.
+  Matrix a(3, 2);
+  a(1, 1) = INFINITY; a(2, 1) = 1; a(3, 1) = 1;
+  a(1, 2) = 1; a(2, 2) = 1; a(3, 2) = 2;
+  EXPECT_FALSE(GaussSolve(a, 2));
+  Matrix b(2, 1);
+  b(1, 1) = NAN; b(2, 1) = 1;
+  EXPECT_FALSE(GaussSolve(b, 1));
 }

@@ -1,0 +1,82 @@
+#include "panelfiles/panelfiles.h"
+
+#include "exchange/exchange.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace panelfiles {
+
+std::optional<AugmentedSystem> parseMatrixText(const std::string& text, std::string& why) {
+  exchange::FreeFormatReader reader(text);
+  if (reader.atEnd()) {
+    why = "matrix.dat is empty";
+    return std::nullopt;
+  }
+  auto count = reader.next();
+  if (!count || !std::isfinite(*count) || *count != std::floor(*count) || *count < 1 || *count > 32767) {
+    why = "matrix.dat does not begin with a count of equations from 1 to 32767";
+    return std::nullopt;
+  }
+  const int n = static_cast<int>(*count);
+  const long long expected = static_cast<long long>(n) * (n + 1);
+  // Read into a flat list first: its size is bounded by the file, not by the count.
+  std::vector<double> values;
+  while (!reader.atEnd()) {
+    auto v = reader.next();
+    if (!v || !std::isfinite(*v)) {
+      why = "number " + std::to_string(values.size() + 1) + " after the count in matrix.dat is not a finite number";
+      return std::nullopt;
+    }
+    if (static_cast<long long>(values.size()) == expected) {
+      why = "matrix.dat holds more than the " + std::to_string(expected) + " numbers of " + std::to_string(n) +
+            " equations";
+      return std::nullopt;
+    }
+    values.push_back(*v);
+  }
+  if (static_cast<long long>(values.size()) != expected) {
+    why = "matrix.dat holds " + std::to_string(values.size()) + " numbers after the count; " + std::to_string(n) +
+          " equations need " + std::to_string(expected);
+    return std::nullopt;
+  }
+  AugmentedSystem s;
+  s.n = n;
+  s.a.resize(n + 1, n);
+  std::size_t k = 0;
+  for (int m = 1; m <= n; ++m)
+    for (int j = 1; j <= n + 1; ++j) s.a(j, m) = values[k++];
+  return s;
+}
+
+std::string numberLines(const std::vector<double>& values) {
+  std::string out;
+  out.reserve(values.size() * 26);
+  char buf[40];
+  for (double v : values) {
+    auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, ptr);
+    out += "\r\n";
+  }
+  return out;
+}
+
+int runSolver(const Solver& solve) {
+  auto fail = [&](const std::string& why, int status) {
+    std::fprintf(stderr, "%s\n", why.c_str());
+    return status;
+  };
+  auto text = exchange::readFile("matrix.dat");
+  if (!text) return fail("matrix.dat cannot be read", 1);
+  std::string why;
+  auto system = parseMatrixText(*text, why);
+  if (!system) return fail(why, 1);
+  std::vector<Output> outputs;
+  if (!solve(*system, outputs, why)) return fail(why, 2);
+  for (const Output& o : outputs)
+    if (auto err = exchange::writeFileAtomically(o.name, o.content)) return fail(*err, 3);
+  return 0;
+}
+
+}  // namespace panelfiles

@@ -1,0 +1,53 @@
+// The side of the panel-system exchange that the solver programs pardune and stavix share:
+// reading and checking "matrix.dat" from the working folder, and writing the answer files
+// whole (a temporary file renamed into place), so that a reader who sees a new stamp always
+// finds the complete file.
+#pragma once
+
+#include "linalg/matrix.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace panelfiles {
+
+// The augmented system of matrix.dat: n equations, coefficients in columns 1..n and the
+// right side in column n+1, indexed (column, equation) from 1.
+struct AugmentedSystem {
+  int n = 0;
+  linalg::Matrix a;
+};
+
+// Parses the text of matrix.dat: the count n (a whole number from 1 to 32767) and then
+// exactly n(n+1) finite numbers, equation by equation, the right side last in each, in free
+// format. On any fault returns no system and puts a short reason into `why`.
+std::optional<AugmentedSystem> parseMatrixText(const std::string& text, std::string& why);
+
+// One number a line, each in the shortest form that reads back to the same double, lines
+// ended by CR LF.
+std::string numberLines(const std::vector<double>& values);
+
+// A file the solver writes, in the order given.
+struct Output {
+  std::string name;
+  std::string content;
+};
+
+// What a solver does with the system: fills `outputs` and returns true, or returns false
+// with a short reason in `why` (a singular system).
+using Solver = std::function<bool(AugmentedSystem& system, std::vector<Output>& outputs, std::string& why)>;
+
+// The whole program: reads matrix.dat from the working folder, solves, writes the outputs
+// (each under a temporary name, then renamed into place). On bad input, a singular system or
+// a failed write it writes nothing further, prints the reason on standard error
+// and returns a non-zero exit status.
+int runSolver(const Solver& solve);
+
+// The smallest pivot, relative to the largest magnitude of its equation, that the solvers
+// accept; below it the panel system counts as singular (a section of zero thickness puts two
+// control points on top of each other and gives two equal equations).
+inline constexpr double kRelativePivot = 1e-13;
+
+}  // namespace panelfiles

@@ -1,0 +1,140 @@
+// Timing of the panel solution (run by hand: build/tests/velumar_panel_benchmark). The steps
+// of one analysis at 121, 181 and 401 points: building the augmented system, writing
+// matrix.dat, each solver program's run, a full analysis with the wait's poll cut to 1 ms
+// (everything but the 500 ms sleep), and an angle served by the kept factors; then a
+// 100-angle drag-polar sweep at 181 points with the real 500 ms poll.
+#include "panel_fixtures.h"
+#include "velumar/analysis/PanelMethod.h"
+#include "velumar/analysis/PanelSystem.h"
+
+#include <benchmark/benchmark.h>
+
+#include <thread>
+
+using namespace velumar;
+using namespace paneltest;
+
+namespace {
+
+void section(int n) { setAirfoil(naca4(0.02, 0.4, 0.12, n)); }
+
+void fastPoll() { PanelSolverWait().poll = std::chrono::milliseconds(1); }
+
+void BuildMatrix(benchmark::State& state) {
+  SolverFolder folder;
+  section(static_cast<int>(state.range(0)));
+  linalg::Matrix a;
+  for (auto _ : state) {
+    BuildPanelMatrix(4.0, a);
+    benchmark::DoNotOptimize(a(1, 2));
+  }
+}
+
+// SolvePanelSystem with no program in the folder: it writes matrix.dat, then fails at once
+// to start the solver.
+void WriteMatrixFile(benchmark::State& state) {
+  SolverFolder folder(SolverFolder::Programs::None);
+  const int n = static_cast<int>(state.range(0));
+  section(n);
+  linalg::Matrix a;
+  BuildPanelMatrix(4.0, a);
+  for (auto _ : state) benchmark::DoNotOptimize(SolvePanelSystem(n, a));
+}
+
+// One run of a solver program on matrix.dat, until it has ended.
+void SolverProgram(benchmark::State& state, const char* program) {
+  SolverFolder folder;
+  const int n = static_cast<int>(state.range(0));
+  section(n);
+  linalg::Matrix a;
+  BuildPanelMatrix(4.0, a);
+  SolvePanelSystem(n, a);  // leaves matrix.dat in the folder
+  for (auto _ : state) {
+    exchange::OutsideProgram p;
+    p.start(folder.dir().string(), program);
+    while (!p.finished()) std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+}
+
+void FullAnalysis(benchmark::State& state, bool sweep) {
+  SolverFolder folder;
+  fastPoll();
+  section(static_cast<int>(state.range(0)));
+  double cp, x, y;
+  int s = 0;
+  for (auto _ : state) {
+    PublicStuff.SweepMode = sweep ? "True" : "";
+    PublicStuff.FactorsStale = "True";
+    if (SolvePanelMethod(4.0, cp, x, y, s)) state.SkipWithError("analysis failed");
+  }
+}
+
+void CachedAngle(benchmark::State& state) {
+  SolverFolder folder;
+  section(static_cast<int>(state.range(0)));
+  double cp, x, y;
+  int s = 0;
+  PublicStuff.SweepMode = "True";
+  PublicStuff.FactorsStale = "True";
+  SolvePanelMethod(0.0, cp, x, y, s);
+  double alpha = 0;
+  for (auto _ : state) {
+    alpha += 0.1;
+    if (SolvePanelMethodCached(alpha, cp, x, y, s)) state.SkipWithError("cached angle failed");
+  }
+}
+
+// 100 angles from -5 degrees in steps of 0.17, as the Drag Polar window runs them, with the
+// program's own 500 ms poll.
+void Sweep100(benchmark::State& state) {
+  SolverFolder folder;
+  PanelSolverWait().poll = std::chrono::milliseconds(500);
+  section(static_cast<int>(state.range(0)));
+  double cp, x, y, cl, cmle, cmqc;
+  int s = 0;
+  for (auto _ : state) {
+    PublicStuff.SweepMode = "True";
+    PublicStuff.FactorsStale = "True";
+    for (int i = 0; i < 100; ++i) {
+      const double alpha = -5.0 + 0.17 * i;
+      std::optional<std::string> err =
+          UseKeptPanelFactors() ? SolvePanelMethodCached(alpha, cp, x, y, s) : SolvePanelMethod(alpha, cp, x, y, s);
+      if (err) state.SkipWithError("sweep failed");
+      IntegrateSurfaceForces(PublicStuff.AirfoilPointCount, alpha, cl, cmle, cmqc);
+    }
+    PublicStuff.SweepMode = "";
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BuildMatrix)->Arg(121)->Arg(181)->Arg(401)->Unit(benchmark::kMillisecond);
+BENCHMARK(WriteMatrixFile)->Arg(121)->Arg(181)->Arg(401)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SolverProgram, stavix, "stavix")
+    ->Arg(121)
+    ->Arg(181)
+    ->Arg(401)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(SolverProgram, pardune, "pardune")
+    ->Arg(121)
+    ->Arg(181)
+    ->Arg(401)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(FullAnalysis, single, false)
+    ->Arg(121)
+    ->Arg(181)
+    ->Arg(401)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(FullAnalysis, sweep_first_angle, true)
+    ->Arg(121)
+    ->Arg(181)
+    ->Arg(401)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(CachedAngle)->Arg(121)->Arg(181)->Arg(401)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Sweep100)->Arg(181)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+BENCHMARK_MAIN();
