@@ -95,10 +95,10 @@ class Plot {
   }
 
   void axes() {
-    pic_.line(f_.X(0.5 * kXmin), f_.Y(0), f_.X(0.5 * (1 + kXmax)), f_.Y(0));
+    drawFrom(f_.X(0.5 * kXmin), f_.Y(0), f_.X(0.5 * (1 + kXmax)), f_.Y(0));
     pic_.setCurrent(f_.X(0.5 * (1 + kXmax) * 0.99), f_.Y(-0.0125));
     pic_.print("x/c");
-    pic_.line(f_.X(0), f_.Y(0.75 * f_.ymin), f_.X(0), f_.Y(0.75 * f_.ymax));
+    drawFrom(f_.X(0), f_.Y(0.75 * f_.ymin), f_.X(0), f_.Y(0.75 * f_.ymax));
     pic_.setCurrent(f_.X(-0.065), f_.Y(0.75 * f_.ymax));
     pic_.print("y/c");
   }
