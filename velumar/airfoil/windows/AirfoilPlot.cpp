@@ -213,7 +213,8 @@ DrawFrame addDrawFrame(QWidget* parent, double left, double top, double width, d
   return d;
 }
 
-CrosshairFrame addCrosshairFrame(QWidget* parent, double left, double top, double width, double height) {
+CrosshairFrame addCrosshairFrame(QWidget* parent, double left, double top, double width, double height,
+                                 bool locked) {
   CrosshairFrame c;
   c.frame = forms::addFrame(parent, "Frame6", "Crosshair Coordinates", {left, top, width, height});
   const double rowH = (height - 300) / 2, boxW = width - 1200;
@@ -221,8 +222,8 @@ CrosshairFrame addCrosshairFrame(QWidget* parent, double left, double top, doubl
     const double y = 240 + row * rowH;
     forms::addLabel(c.frame, nullptr, row == 0 ? "x = " : "y = ", {120, y + 30, 480, rowH - 60});
     auto* box = forms::addTextBox(c.frame, row == 0 ? "mousex" : "mousey", "", {600, y + 15, boxW, rowH - 30});
-    box->setLocked(true);
-    box->setBackColor(forms::kPaleGrey);
+    box->setLocked(locked);
+    if (locked) box->setBackColor(forms::kPaleGrey);
     forms::addLabel(c.frame, nullptr, "%", {600 + boxW + 60, y + 30, 300, rowH - 60});
     (row == 0 ? c.mousex : c.mousey) = box;
   }

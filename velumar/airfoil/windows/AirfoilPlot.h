@@ -75,12 +75,13 @@ DrawFrame addDrawFrame(QWidget* parent, double left, double top, double width, d
                        const char* airfoilName, const char* pointsName, const char* gridName, int columns = 2);
 
 // The "Crosshair Coordinates" frame (Frame6): "x = " mousex "%" over "y = " mousey "%",
-// the boxes read-only.
+// the boxes read-only unless `locked` is false.
 struct CrosshairFrame {
   QGroupBox* frame = nullptr;
   forms::TextBox *mousex = nullptr, *mousey = nullptr;
 };
-CrosshairFrame addCrosshairFrame(QWidget* parent, double left, double top, double width, double height);
+CrosshairFrame addCrosshairFrame(QWidget* parent, double left, double top, double width, double height,
+                                 bool locked = true);
 
 // Writes the read-out of each mouse move over the picture into the two boxes, and gives the
 // picture its cross-shaped pointer.
