@@ -1,7 +1,285 @@
 #include "velumar/airfoil/windows/NACA4digit.h"
 
-namespace velumar {
+#include "forms/MessageBox.h"
+#include "forms/build.h"
+#include "forms/vbcolor.h"
+#include "numtext/numtext.h"
+#include "velumar/airfoil/Naca4Generator.h"
+#include "velumar/shell/PublicStuff.h"
 
-NACA4digit::NACA4digit() : forms::ChildForm("NACA4digit", kNACA4digitCaption, 12500, 9000) {}
+#include <QSignalBlocker>
+#include <algorithm>
+#include <cmath>
+
+namespace velumar {
+namespace {
+
+// A whole number of a box, or none: the box must hold one number and nothing else.
+std::optional<long long> wholeValue(const forms::TextBox* box, long long lowest, long long highest) {
+  const std::optional<double> v = numtext::wholeNumber(box->text8());
+  if (!v || *v != std::floor(*v) || *v < lowest || *v > highest) return std::nullopt;
+  return static_cast<long long>(*v);
+}
+
+// The designation as a number 0..9999, or none.
+std::optional<int> designationValue(const forms::TextBox* box) {
+  const auto v = wholeValue(box, 0, 9999);
+  if (!v) return std::nullopt;
+  return static_cast<int>(*v);
+}
+
+std::string fourDigits(long long v) { return numtext::formatMask(static_cast<double>(v), "00##"); }
+
+// The digits of a designation: its first, its second, and its last two.
+struct Digits {
+  int first, second, lastTwo;
+};
+Digits digitsOf(int v) {
+  const int first = v / 1000;
+  const int second = (v - 1000 * first) / 100;
+  return {first, second, v - 1000 * first - 100 * second};
+}
+
+QLabel* wrappedLabel(QWidget* parent, const QString& caption, forms::Twips at) {
+  QLabel* l = forms::addLabel(parent, nullptr, caption, at);
+  l->setWordWrap(true);
+  return l;
+}
+
+forms::TextBox* outputBox(QWidget* parent, const char* name, forms::Twips at) {
+  forms::TextBox* box = forms::addTextBox(parent, name, "", at);
+  box->setLocked(true);
+  box->setBackColor(forms::kPaleGrey);
+  return box;
+}
+
+}  // namespace
+
+NACA4digit::NACA4digit() : forms::ChildForm("NACA4digit", kNACA4digitCaption, 12500, 9000) {
+  setFormBackColor(forms::kLightGrey);
+  constexpr double colL = 120, colW = 2820;
+
+  QGroupBox* f = forms::addFrame(this, "Frame1", "Airfoil", {colL, 60, colW, 660});
+  NACA4digitseries_ = forms::addTextBox(f, "NACA4digitseries", "4412", {180, 270, 1200, 315});
+
+  f = forms::addFrame(this, "Frame2", "No. Airfoil Pts", {colL, 780, colW, 660});
+  Npts_ = forms::addTextBox(f, "Npts", "181", {180, 270, 900, 315});
+  forms::addLabel(f, "Label1", "max = 401", {1200, 300, 1400, 255});
+
+  f = forms::addFrame(this, "Frame3", "Chord Length", {colL, 1500, colW, 660});
+  ChordLength_ = forms::addTextBox(f, "ChordLength", "1", {180, 270, 900, 315});
+  ChordUnits_ = forms::addLabel(f, "ChordUnits", "ft", {1200, 300, 600, 255});
+
+  f = forms::addFrame(this, "Frame4", "Bit by Bit", {colL, 2220, colW, 2760});
+  struct DigitRow {
+    const char* box;
+    const char* updown;
+    const char* text;
+    const char* caption;
+  };
+  const DigitRow rows[] = {
+      {"N4firstdigit", "N4firstdigitupdown", "4", "1st digit = Max camber, % c"},
+      {"N4seconddigit", "N4seconddigitupdown", "4", "2nd digit = position of max camber, % c"},
+      {"N4thickness", "N4thicknessupdown", "12", "3rd and 4th digits = Max thickness, %c"},
+  };
+  forms::TextBox* digitBoxes[3];
+  forms::UpDown* updowns[3];
+  for (int r = 0; r < 3; ++r) {
+    const double y = 240 + r * 840;
+    wrappedLabel(f, rows[r].caption, {150, y, colW - 270, 420});
+    digitBoxes[r] = forms::addTextBox(f, rows[r].box, rows[r].text, {150, y + 435, 600, 315});
+    updowns[r] = forms::addUpDown(f, rows[r].updown, {765, y + 435, 255, 315});
+  }
+  N4firstdigit_ = digitBoxes[0];
+  N4seconddigit_ = digitBoxes[1];
+  N4thickness_ = digitBoxes[2];
+  N4firstdigitupdown_ = updowns[0];
+  N4seconddigitupdown_ = updowns[1];
+  N4thicknessupdown_ = updowns[2];
+
+  f = forms::addFrame(this, "Frame7", "Extras", {colL, 5040, colW, 1620});
+  const struct {
+    const char* name;
+    const char* caption;
+  } extras[] = {{"N4LERad", "LE Radius, %c"},
+                {"N4thkmax", "Max Thk Loc., %c"},
+                {"N4TEAngle", "TE incl angle, deg"},
+                {"N4TEThickness", "TE Thickness, %c"}};
+  forms::TextBox* extraBoxes[4];
+  for (int r = 0; r < 4; ++r) {
+    const double y = 240 + r * 330;
+    forms::addLabel(f, nullptr, extras[r].caption, {150, y + 30, 1650, 255});
+    extraBoxes[r] = outputBox(f, extras[r].name, {1800, y, 870, 300});
+  }
+  N4LERad_ = extraBoxes[0];
+  N4thkmax_ = extraBoxes[1];
+  N4TEAngle_ = extraBoxes[2];
+  N4TEThickness_ = extraBoxes[3];
+
+  crosshair_ = addCrosshairFrame(this, colL, 6720, colW, 1020);
+
+  N4Pic_ = forms::addPicture(this, "N4Pic", {3060, 120, 9180, 6120});
+  N4Pic_->setBackColor(forms::kPaleGrey);
+  connectCrosshair(N4Pic_, crosshair_.mousex, crosshair_.mousey);
+
+  draw_ = addDrawFrame(this, 3060, 6300, 9180, 1080, "drwAirfoil4", "Airfoilpts", "drwN4grid", 4);
+
+  connect(NACA4digitseries_, &forms::TextBox::enterPressed, this, [this] {
+    Split();
+    Regenerate();
+  });
+  connect(Npts_, &forms::TextBox::enterPressed, this, &NACA4digit::nptsEnter);
+  connect(ChordLength_, &forms::TextBox::enterPressed, this, &NACA4digit::chordLengthEnter);
+  connect(N4firstdigit_, &forms::TextBox::changed, this, &NACA4digit::firstDigitChanged);
+  connect(N4seconddigit_, &forms::TextBox::changed, this, &NACA4digit::secondDigitChanged);
+  connect(N4thickness_, &forms::TextBox::changed, this, &NACA4digit::thicknessChanged);
+  connect(N4firstdigitupdown_, &forms::UpDown::upClick, this, &NACA4digit::firstDigitUp);
+  connect(N4firstdigitupdown_, &forms::UpDown::downClick, this, &NACA4digit::firstDigitDown);
+  connect(N4seconddigitupdown_, &forms::UpDown::upClick, this, [this] {
+    const double d = numtext::leadingNumber(N4seconddigit_->text8());
+    if (d <= 8) N4seconddigit_->setText8(numtext::generalForm(d + 1));
+  });
+  connect(N4seconddigitupdown_, &forms::UpDown::downClick, this, [this] {
+    const double d = numtext::leadingNumber(N4seconddigit_->text8());
+    if (d >= 2) N4seconddigit_->setText8(numtext::generalForm(d - 1));
+  });
+  connect(N4thicknessupdown_, &forms::UpDown::upClick, this, [this] {
+    const double d = numtext::leadingNumber(N4thickness_->text8());
+    if (d <= 50) N4thickness_->setText8(numtext::formatMask(d + 1, "0#"));
+  });
+  connect(N4thicknessupdown_, &forms::UpDown::downClick, this, [this] {
+    const double d = numtext::leadingNumber(N4thickness_->text8());
+    if (d >= 1) N4thickness_->setText8(numtext::formatMask(d - 1, "0#"));
+  });
+  for (forms::CheckBox* box : draw_.boxes()) {
+    if (box == draw_.points)
+      connect(box, &forms::CheckBox::click, this, [this] { Regenerate(countInNpts()); });
+    else
+      connect(box, &forms::CheckBox::click, this, [this] { Regenerate(); });
+  }
+}
+
+void NACA4digit::activate() {
+  setLeftTwips(12);
+  setTopTwips(72);
+  setHeightTwips(9000);
+  setWidthTwips(12500);
+  Split();
+  PublicStuff.Chord = 1.0;
+  ChordLength_->setText8(numtext::printForm(PublicStuff.Chord));
+  PublicStuff.Reynolds = PublicStuff.ReynoldsPerLength * PublicStuff.Chord;
+  ChordUnits_->setText(PublicStuff.UnitSystem == "English" ? "ft" : "m");
+  Regenerate(countInNpts());
+}
+
+// The leading number of Npts, to the nearest integer (halves to even), within 5..401.
+std::int16_t NACA4digit::countInNpts() const {
+  const double v = std::clamp(numtext::leadingNumber(Npts_->text8()), 5.0, static_cast<double>(kMaxAirfoilPoints));
+  return numtext::roundToInt16(v).value_or(5);
+}
+
+void NACA4digit::Split() {
+  const std::optional<int> v = designationValue(NACA4digitseries_);
+  if (!v) return;
+  const Digits d = digitsOf(*v);
+  const QSignalBlocker b1(N4firstdigit_), b2(N4seconddigit_), b3(N4thickness_);
+  N4firstdigit_->setText8(numtext::generalForm(d.first));
+  N4seconddigit_->setText8(numtext::generalForm(d.second));
+  N4thickness_->setText8(numtext::formatMask(d.lastTwo, "0#"));
+  NACA4digitseries_->setText8(fourDigits(*v));
+}
+
+void NACA4digit::Regenerate(std::optional<std::int16_t> count) {
+  const std::optional<int> v = designationValue(NACA4digitseries_);
+  if (!v) return;
+  if (count) PublicStuff.AirfoilPointCount = *count;
+  const std::optional<ClosedFormExtras> extras = ComputeNaca4Coordinates(fourDigits(*v), PublicStuff.AirfoilPointCount);
+  if (!extras) return;
+  N4thkmax_->setText8(extras->maxThicknessLocation);
+  N4LERad_->setText8(extras->leRadiusText);
+  N4TEAngle_->setText8(extras->teAngleText);
+  N4TEThickness_->setText8(extras->teThicknessText);
+  PlotStyle style;
+  style.order = BlockOrder::OutlineFirst;
+  style.divisor = PublicStuff.Chord;
+  style.noCamberTicks = NoCamberTicks::AtLeftEdge;
+  DrawAirfoil(*N4Pic_, draw_.options(), PublicStuff.AirfoilX, PublicStuff.AirfoilY, PublicStuff.AirfoilPointCount,
+              style);
+}
+
+void NACA4digit::nptsEnter() {
+  if (numtext::leadingNumber(Npts_->text8()) > kMaxAirfoilPoints) Npts_->setText8("401");
+  if (numtext::leadingNumber(Npts_->text8()) < 5) Npts_->setText8("5");
+  const std::optional<std::int16_t> n = numtext::roundToInt16(numtext::leadingNumber(Npts_->text8()));
+  Split();
+  Regenerate(n);
+}
+
+// The chord and its Reynolds number; the analysis divides by both, so a chord that is not a
+// positive number is refused.
+void NACA4digit::chordLengthEnter() {
+  const double c = numtext::leadingNumber(ChordLength_->text8());
+  if (!(c > 0) || !std::isfinite(c)) {
+    forms::msgBox(this, kChordNotPositiveMessage);
+    return;
+  }
+  PublicStuff.Chord = c;
+  PublicStuff.Reynolds = PublicStuff.ReynoldsPerLength * PublicStuff.Chord;
+}
+
+// A new first digit: the second digit follows it (3 after a zero, 0 with a zero), and the
+// designation takes both with its last two digits.
+void NACA4digit::firstDigitChanged() {
+  if (N4firstdigit_->text().isEmpty() || NACA4digitseries_->text().isEmpty()) return;
+  const std::optional<long long> first = wholeValue(N4firstdigit_, 0, 9999);
+  const std::optional<int> v = designationValue(NACA4digitseries_);
+  if (!first || !v) return;
+  if (*first != 0 && numtext::leadingNumber(N4seconddigit_->text8()) == 0) N4seconddigit_->setText8("3");
+  if (*first == 0) N4seconddigit_->setText8("0");
+  const std::optional<long long> second = wholeValue(N4seconddigit_, 0, 9999);
+  if (!second) return;
+  const long long next = 1000 * *first + 100 * *second + digitsOf(*v).lastTwo;
+  if (next > 9999) return;
+  NACA4digitseries_->setText8(fourDigits(next));
+  Regenerate();
+}
+
+void NACA4digit::secondDigitChanged() {
+  if (N4firstdigit_->text().isEmpty() || numtext::leadingNumber(N4firstdigit_->text8()) == 0) return;
+  if (N4seconddigit_->text().isEmpty() || NACA4digitseries_->text().isEmpty()) return;
+  const std::optional<long long> second = wholeValue(N4seconddigit_, 0, 9999);
+  const std::optional<int> v = designationValue(NACA4digitseries_);
+  if (!second || !v) return;
+  const Digits d = digitsOf(*v);
+  const long long next = 1000LL * d.first + 100 * *second + d.lastTwo;
+  if (next > 9999) return;
+  NACA4digitseries_->setText8(fourDigits(next));
+  Regenerate();
+}
+
+void NACA4digit::thicknessChanged() {
+  if (N4thickness_->text().isEmpty() || NACA4digitseries_->text().isEmpty()) return;
+  const std::optional<long long> t = wholeValue(N4thickness_, 0, 9999);
+  const std::optional<int> v = designationValue(NACA4digitseries_);
+  if (!t || !v) return;
+  const Digits d = digitsOf(*v);
+  const long long next = 1000LL * d.first + 100LL * d.second + *t;
+  if (next > 9999) return;
+  NACA4digitseries_->setText8(fourDigits(next));
+  Regenerate();
+}
+
+void NACA4digit::firstDigitUp() {
+  const double d = numtext::leadingNumber(N4firstdigit_->text8());
+  if (d <= 8) N4firstdigit_->setText8(numtext::generalForm(d + 1));
+  if (numtext::leadingNumber(N4firstdigit_->text8()) == 1) N4seconddigit_->setText8("3");
+}
+
+void NACA4digit::firstDigitDown() {
+  const double d = numtext::leadingNumber(N4firstdigit_->text8());
+  if (d < 1) return;
+  N4firstdigit_->setText8(numtext::generalForm(d - 1));
+  if (numtext::leadingNumber(N4firstdigit_->text8()) == 0) N4seconddigit_->setText8("0");
+}
 
 }  // namespace velumar

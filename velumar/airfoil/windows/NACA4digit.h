@@ -1,16 +1,60 @@
-// The "NACA 4 Digit Series" child window.
+// The "NACA 4 Digit Series" child window: a NACA 4-digit section from its designation or digit
+// by digit, drawn with its extras; it becomes the current airfoil each time the window
+// becomes the active child window and after nearly every input.
 #pragma once
 
 #include "forms/ChildForm.h"
+#include "forms/PictureBox.h"
+#include "forms/controls.h"
+#include "velumar/airfoil/windows/AirfoilPlot.h"
+
+#include <QLabel>
+#include <cstdint>
+#include <optional>
 
 namespace velumar {
 
 inline constexpr const char* kNACA4digitCaption = "NACA 4 Digit Series";
+inline constexpr const char* kChordNotPositiveMessage = "The chord length must be a number greater than zero.";
 
 class NACA4digit : public forms::ChildForm {
   Q_OBJECT
  public:
   NACA4digit();
+
+  // Each time the window becomes the active child: its place and size, the digit boxes from
+  // the designation, the chord 1 and its Reynolds number, the units, the point count, and a
+  // new section.
+  void activate() override;
+
+  // The section of the designation with AirfoilPointCount points (or with `count`, which then
+  // becomes AirfoilPointCount), its extras and its drawing. Nothing happens while the
+  // designation is not a whole number from 0 to 9999.
+  void Regenerate(std::optional<std::int16_t> count = std::nullopt);
+  // The digit boxes from the designation, which is rewritten with four digits ("12" becomes
+  // "0012"); the boxes' change handlers do not run meanwhile.
+  void Split();
+
+  forms::PictureBox* picture() const { return N4Pic_; }
+
+ private:
+  forms::TextBox *NACA4digitseries_, *Npts_, *ChordLength_;
+  QLabel* ChordUnits_;
+  forms::TextBox *N4firstdigit_, *N4seconddigit_, *N4thickness_;
+  forms::UpDown *N4firstdigitupdown_, *N4seconddigitupdown_, *N4thicknessupdown_;
+  forms::TextBox *N4LERad_, *N4thkmax_, *N4TEAngle_, *N4TEThickness_;
+  DrawFrame draw_;
+  CrosshairFrame crosshair_;
+  forms::PictureBox* N4Pic_;
+
+  std::int16_t countInNpts() const;
+  void nptsEnter();
+  void chordLengthEnter();
+  void firstDigitChanged();
+  void secondDigitChanged();
+  void thicknessChanged();
+  void firstDigitUp();
+  void firstDigitDown();
 };
 
 }  // namespace velumar

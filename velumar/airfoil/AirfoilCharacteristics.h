@@ -1,0 +1,43 @@
+// Characteristics of a closed point set in the point order of the current airfoil: scaled in
+// place to unit chord by its x-extent, with its maximum thickness and camber and their
+// locations, leading-edge radius, included trailing-edge angle and trailing-edge thickness.
+#pragma once
+
+#include "velumar/shell/PublicStuff.h"
+
+#include <optional>
+#include <string>
+
+namespace velumar {
+
+// Every value is a fraction of the chord except the angle (degrees). A value that the point
+// set does not allow to compute is absent, and its box stays empty.
+struct AirfoilCharacteristics {
+  std::optional<double> thickness, thicknessLocation;  // largest |y(n+1-i) - y(i)| and x(i) of it
+  std::optional<double> camber, camberLocation;        // largest positive (y(i) + y(n+1-i))/2
+  std::optional<double> leRadius;                      // circle through the leading-edge point and its neighbours
+  std::optional<double> teAngle;                       // included angle between the first segments of the surfaces
+  std::optional<double> teThickness;                   // |y(n) - y(1)|
+  std::string teThicknessText;                         // the same with "0.0####"; empty when absent
+};
+
+// The points 1..n of x and y run from the trailing edge along the lower surface to the
+// leading edge and back along the upper surface (pairs i and n+1-i).
+//  1. The x-extent (largest minus smallest x; the first of equal smallest x is the
+//     leading-edge point L) becomes `chord`, and every x and y is divided by it in place; the
+//     points are not shifted.
+//  2. Thickness over the pairs i = 1 .. (n+1)/2 (the middle point of an odd set pairs with
+//     itself), the first largest winning.
+//  3. Camber: the largest positive mean of a pair, the first winning; when no mean is
+//     positive the camber is 0 and its location that of the maximum thickness.
+//  4. Leading-edge radius: the circle through L-1, L and L+1 (perpendicular bisectors, Cramer's
+//     rule); absent when L is an end point or the three points are collinear.
+//  5. Trailing-edge thickness |y(n) - y(1)|.
+//  6. Trailing-edge angle: the smallest angle between the lower segment k -> k+1 and the
+//     upper segment n+1-k -> n-k, k = 1..5, both pointing forward; segments of zero length
+//     are passed over.
+// A point set without extent (all x equal, or not finite) is neither scaled nor measured and
+// leaves `chord` as it was. n is taken within 0..401.
+AirfoilCharacteristics ComputeAirfoilCharacteristics(PointArray& x, PointArray& y, int n, double& chord);
+
+}  // namespace velumar
