@@ -30,7 +30,7 @@ constexpr double kClientWidth = kOuterWidth - 90, kClientHeight = kOuterHeight -
 // Row layout, twips.
 constexpr double kRowTop[4] = {120, 540, 960, 1380};
 constexpr double kRowHeight = 315;
-constexpr double kBoxWidth = 720;
+constexpr double kBoxWidth = 960;
 
 // Draws the tracer's segments on the window's picture.
 class FigCanvas : public ContourCanvas {
@@ -76,18 +76,20 @@ Super1::Super1(QWidget* parent) : QWidget(parent) {
        {{"veldemo4", "100"}, {"dbltdemo4", "100"}, {"circdemo4", "200"}}},
   };
   // Columns of a row: the title, the go button, then label and box pairs.
-  constexpr double kLabelLeft[3] = {3990, 5715, 8145};
-  constexpr double kLabelWidth[3] = {870, 1575, 1170};
+  constexpr double kLabelWidth[3] = {810, 1500, 1050};
 
   for (int r = 0; r < 4; ++r) {
     Row& row = rows_[static_cast<std::size_t>(r)];
     const Spec& s = specs[r];
     const double top = kRowTop[r];
-    rowLabel(row, s.title, s.titleCaption, 60, top, 3240, false);
-    row.go = forms::addButton(this, s.go, "go", {3360, top, 555, kRowHeight});
+    rowLabel(row, s.title, s.titleCaption, 60, top, 3060, false);
+    row.go = forms::addButton(this, s.go, "go", {3180, top, 555, kRowHeight});
+    double left = 3795;
     for (std::size_t k = 0; k < s.labels.size(); ++k) {
-      rowLabel(row, s.labels[k].first, s.labels[k].second, kLabelLeft[k], top, kLabelWidth[k], true);
-      rowBox(row, s.boxes[k].first, s.boxes[k].second, kLabelLeft[k] + kLabelWidth[k] + 60, top);
+      rowLabel(row, s.labels[k].first, s.labels[k].second, left, top, kLabelWidth[k], true);
+      left += kLabelWidth[k] + 45;
+      rowBox(row, s.boxes[k].first, s.boxes[k].second, left, top);
+      left += kBoxWidth + 60;
     }
     connect(row.go, &QPushButton::clicked, this, [this, r] { runDemo(r + 1); });
   }
