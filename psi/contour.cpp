@@ -99,8 +99,13 @@ Edge Tracer::test(int ia, int ja, int ib, int jb, Projected* at) const {
   if (!s1 || !s2) return Edge::Outside;
   const double dS = *s2 - *s1;
   if (std::fabs(dS) < kFlat) return Edge::Unusable;
-  // (a missing value, NaN, crosses nothing)
-  if (!((L_ - *s1) * (L_ - *s1) + (*s2 - L_) * (*s2 - L_) <= dS * dS)) return Edge::Missed;
+  // Crossed when (L - S1)^2 + (S2 - L)^2 <= dS^2. Where the squares overflow (values beyond
+  // 1e154) the same test is made by the signs of L - S1 and S2 - L. A missing value (NaN)
+  // crosses nothing.
+  const double a = L_ - *s1, b = *s2 - L_;
+  const double sum = a * a + b * b, square = dS * dS;
+  const bool crossed = std::isfinite(sum) && std::isfinite(square) ? sum <= square : a * b >= 0;
+  if (!crossed) return Edge::Missed;
   if (at) {
     const auto xa = gx_.at(ia, ja), xb = gx_.at(ib, jb), ya = gy_.at(ia, ja), yb = gy_.at(ib, jb);
     const auto za = gz_.at(ia, ja), zb = gz_.at(ib, jb);

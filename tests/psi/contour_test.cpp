@@ -97,6 +97,17 @@ TEST(ContourPlot, OneCellFromTheLeftEdgeThroughTheDiagonalToTheRightEdge) {
   EXPECT_EQ(r.ends, std::vector<TraceEnd>{TraceEnd::LeftGrid});
 }
 
+TEST(ContourPlot, HugeValuesCrossWhereTheLevelLiesBetweenThem) {
+  // Values near the top of the double range, whose squares overflow.
+  Fixture f(2, 2, [](int i, int j) { return (j - 1) * 1e300 + (i - 1) * 2e299; });
+  const Recorder r = f.trace({5e299});
+  ASSERT_EQ(r.drawn.size(), 2u);
+  EXPECT_NEAR(r.drawn[0].y1, 50, kTol);
+  EXPECT_NEAR(r.drawn[1].y2, 30, kTol);
+  // A level outside them crosses nothing.
+  EXPECT_TRUE(Fixture(2, 2, [](int i, int j) { return 1e300 + (j - 1) * 5e307 + (i - 1) * 1e307; }).trace({0}).drawn.empty());
+}
+
 TEST(ContourPlot, RowsWithoutChangeEndEveryTraceAtItsFirstRowTest) {
   // Values that do not change along a row: every row edge is unusable, so each trace ends
   // as a flat edge right after its start, and the scan starts one trace in every column.

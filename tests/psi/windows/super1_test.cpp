@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+#include <cmath>
 #include <set>
 
 using psi::Super1;
@@ -230,6 +231,42 @@ class Super1Test : public QObject {
     w.runDemo(1);
     QVERIFY(rec.messages.empty());
     QVERIFY(w.resultWindow(1));
+  }
+
+  void extremeNumbersEndWithoutFailedResults_data() {
+    QTest::addColumn<int>("demo");
+    QTest::addColumn<QStringList>("texts");  // the row's boxes
+    QTest::newRow("huge source") << 1 << QStringList{"1e300", "-1e300"};
+    QTest::newRow("tiny stream") << 1 << QStringList{"1e-300", "100"};
+    QTest::newRow("pair, tiny stream") << 2 << QStringList{"1e-300", "1e300", "-1e300"};
+    QTest::newRow("pair, strong sink first") << 2 << QStringList{"1", "-1000", "1000"};
+    QTest::newRow("tiny doublet") << 3 << QStringList{"100", "1e-300"};
+    QTest::newRow("huge doublet") << 3 << QStringList{"1", "1e300"};
+    QTest::newRow("huge circulation") << 4 << QStringList{"100", "100", "1e300"};
+    QTest::newRow("huge negative circulation") << 4 << QStringList{"100", "100", "-1e300"};
+    QTest::newRow("tiny doublet, circulation") << 4 << QStringList{"1e-100", "1e-100", "5"};
+  }
+  void extremeNumbersEndWithoutFailedResults() {
+    QFETCH(int, demo);
+    QFETCH(QStringList, texts);
+    Super1 w;
+    w.show();
+    const char* boxes[4][3] = {{"veldemo1", "srcdemo1", nullptr},
+                               {"veldemo2", "srcdemo2", "sinkdemo2"},
+                               {"veldemo3", "dbltdemo3", nullptr},
+                               {"veldemo4", "dbltdemo4", "circdemo4"}};
+    for (int k = 0; k < texts.size(); ++k) w.findChild<forms::TextBox*>(boxes[demo - 1][k])->setText(texts[k]);
+    forms::MessageRecorder rec;
+    w.runDemo(demo);
+    QVERIFY(rec.messages.empty());
+    QWidget* result = w.resultWindow(demo);
+    QVERIFY(result);
+    for (forms::TextBox* b : result->findChildren<forms::TextBox*>()) {
+      QVERIFY2(!b->text().contains("NaN") && !b->text().contains("Inf"), qPrintable(b->objectName() + " " + b->text()));
+    }
+    for (const auto& c : w.picture()->calls()) {
+      QVERIFY(std::isfinite(c.x1) && std::isfinite(c.y1) && std::isfinite(c.x2) && std::isfinite(c.y2));
+    }
   }
 
   void exitEndsTheProgram() {
