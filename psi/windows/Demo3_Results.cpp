@@ -16,11 +16,7 @@ Demo3_Results::Demo3_Results(const Super1& super) : ResultWindow("Demo3_Results"
                frac(dy, row({sup(parens(dx), text("2")), op("+"), sup(parens(dy), text("2"))}))}),
           {3120, 120, 7245, 900});
 
-  label("Label2", "Cylinder Radius:", {120, 1380, 3000, 360});
-  picture("Picture2", row({var("R"), op("="), root(frac(var("\u03ba"), row({twoPi(), vInf()})))}),
-          {3120, 1140, 2700, 840});
-  label("Label3", "R =", {6000, 1380, 600, 360});
-  auto* radius = valueBox("Radius", "", {6600, 1380, 1200, 360});
+  auto* radius = cylinderRadiusRow(1140);
   closeButton("demo3gone", {9000, 2280, 1200, 420});
 
   radius->setText8(demo3Texts(number(super, "veldemo3"), number(super, "dbltdemo3")).radius);

@@ -19,11 +19,7 @@ Demo4_Results::Demo4_Results(const Super1& super) : ResultWindow("Demo4_Results"
                parens(row({var("r"), text(" "), root(frac(row({twoPi(), vInf()}), var("\u03ba")))}))}),
           {3120, 600, 7245, 840});
 
-  label("Label2", "Cylinder Radius:", {120, 1740, 3000, 360});
-  picture("Picture2", row({var("R"), op("="), root(frac(var("\u03ba"), row({twoPi(), vInf()})))}),
-          {3120, 1500, 2700, 840});
-  label("Label3", "R =", {6000, 1740, 600, 360});
-  auto* radius = valueBox("Radius", "", {6600, 1740, 1200, 360});
+  auto* radius = cylinderRadiusRow(1500);
 
   label("Label8", "Stagnation pts:", {120, 2640, 3000, 360});
   picture("Picture3",

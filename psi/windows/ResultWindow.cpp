@@ -61,6 +61,15 @@ QPushButton* ResultWindow::closeButton(const char* name, forms::Twips at) {
   return b;
 }
 
+forms::TextBox* ResultWindow::cylinderRadiusRow(double top) {
+  using namespace eq;
+  label("Label2", "Cylinder Radius:", {120, top + 240, 3000, 360});
+  picture("Picture2", row({var("R"), op("="), root(frac(var("\u03ba"), row({twoPi(), vInf()})))}),
+          {3120, top, 2700, 840});
+  label("Label3", "R =", {6000, top + 240, 600, 360});
+  return valueBox("Radius", "", {6600, top + 240, 1200, 360});
+}
+
 double ResultWindow::number(const Super1& super, const char* box) {
   return numtext::leadingNumber(super.boxText(box));
 }

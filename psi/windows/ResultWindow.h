@@ -37,6 +37,8 @@ class ResultWindow : public QWidget {
   forms::TextBox* valueBox(const char* name, const QString& text, forms::Twips at);
   EquationPicture* picture(const char* name, const eq::Node& formula, forms::Twips at);
   QPushButton* closeButton(const char* name, forms::Twips at);
+  // The row "Cylinder Radius:" with R = sqrt(kappa / (2 pi V)) and the box `Radius`.
+  forms::TextBox* cylinderRadiusRow(double top);
   // A box of the superposition window, read as its leading number.
   static double number(const Super1& super, const char* box);
 };

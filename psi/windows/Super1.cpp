@@ -175,20 +175,16 @@ void Super1::runDemo(int demo) {
   // they are.
   std::vector<double> v;
   if (!readBoxes(demo, v)) return;
-  if (demo == 3 && !doubletHasCylinder(v[0], v[1])) {
-    forms::msgBox(this,
-                  v[0] == 0 ? "The velocity must not be 0."
-                            : "The doublet strength must not have the opposite sign of the velocity: "
-                              "the cylinder radius would not be real.",
-                  forms::MsgIcon::Exclamation);
-    return;
-  }
-  if (demo == 4 && !spinningCylinderDefined(v[0], v[1])) {
-    forms::msgBox(this,
-                  v[0] == 0 ? "The velocity must not be 0."
-                            : "The doublet strength must not be 0 and must have the sign of the velocity: "
-                              "the cylinder radius and the critical circulation must be real and positive.",
-                  forms::MsgIcon::Exclamation);
+  // The doublet needs a real cylinder radius, with circulation also a positive critical
+  // circulation.
+  if ((demo == 3 && !doubletHasCylinder(v[0], v[1])) || (demo == 4 && !spinningCylinderDefined(v[0], v[1]))) {
+    const char* why = v[0] == 0 ? "The velocity must not be 0."
+                      : demo == 3
+                          ? "The doublet strength must not have the opposite sign of the velocity: "
+                            "the cylinder radius would not be real."
+                          : "The doublet strength must not be 0 and must have the sign of the velocity: "
+                            "the cylinder radius and the critical circulation must be real and positive.";
+    forms::msgBox(this, why, forms::MsgIcon::Exclamation);
     return;
   }
 

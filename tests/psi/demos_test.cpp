@@ -126,7 +126,9 @@ TEST(Cylinder, TheCircleOfTheDoubletRadiusIsAStreamlineForAnyCirculation) {
       for (int k = 0; k < 36; ++k) {
         const double t = 2 * kPi * (k + 0.3) / 36;
         EXPECT_NEAR(psi::streamFunction(spun, R * std::cos(t), R * std::sin(t)), 0, 1e-9 * std::fabs(c.U));
-        if (gamma == 0) EXPECT_NEAR(psi::streamFunction(plain, R * std::cos(t), R * std::sin(t)), 0, 1e-9 * std::fabs(c.U));
+        if (gamma == 0) {
+          EXPECT_NEAR(psi::streamFunction(plain, R * std::cos(t), R * std::sin(t)), 0, 1e-9 * std::fabs(c.U));
+        }
       }
     }
   }
@@ -142,7 +144,9 @@ TEST(SpinningCylinder, StagnationAnglesFromTheCirculation) {
     const Flow f = psi::spinningCylinder(U, kappa, gamma, W, H).flow;
     const double t1 = std::asin(-gamma / (4 * kPi * U * R)), t2 = kPi - t1;
     for (double t : {t1, t2}) EXPECT_LT(speed(f, R * std::cos(t), R * std::sin(t)), 1e-5 * U) << gamma << " " << t;
-    if (gamma != 0) EXPECT_GT(speed(f, R * std::cos(-t1), R * std::sin(-t1)), 0.1 * U) << gamma;
+    if (gamma != 0) {
+      EXPECT_GT(speed(f, R * std::cos(-t1), R * std::sin(-t1)), 0.1 * U) << gamma;
+    }
   }
   const double gamma = 600, rm = gamma / (4 * kPi * U), r = rm + std::sqrt(rm * rm - R * R);
   const Flow f = psi::spinningCylinder(U, kappa, gamma, W, H).flow;
@@ -334,8 +338,11 @@ TEST(TracedStreamlines, TheCylinderIsTheZeroLevel) {
   const auto pts = tracedPoints(d3, zeroLevel(d3));
   EXPECT_TRUE(quadrants(pts, onCircle));
   EXPECT_GT(onCircle, 20);
-  for (const Point& p : pts)
-    if (std::fabs(p.y) > 1e-6) EXPECT_NEAR(std::hypot(p.x, p.y), R, 0.01) << p.x << " " << p.y;
+  for (const Point& p : pts) {
+    if (std::fabs(p.y) > 1e-6) {
+      EXPECT_NEAR(std::hypot(p.x, p.y), R, 0.01) << p.x << " " << p.y;
+    }
+  }
   // With circulation the zero level is still the circle, whatever the circulation.
   for (double gamma : {0.0, 200.0, 600.0, -300.0}) {
     const Demonstration d4 = psi::spinningCylinder(100, 100, gamma, W, H);

@@ -9,6 +9,7 @@
 #include "psi/windows/Demo4_Results.h"
 #include "psi/windows/Equation.h"
 #include "psi/windows/Super1.h"
+#include "result_windows.h"
 #include "support/support.h"
 
 #include <QApplication>
@@ -33,11 +34,7 @@ class ResultsTest : public QObject {
   Q_OBJECT
  private slots:
   void initTestCase() { testsupport::prepareApplication("psi"); }
-  void cleanup() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->testAttribute(Qt::WA_DeleteOnClose)) w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
+  void cleanup() { psitest::closeResultWindows(); }
 
   void theWindowsSitBelowTheSuperpositionWindow_data() {
     QTest::addColumn<int>("demo");

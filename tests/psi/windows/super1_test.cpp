@@ -6,6 +6,7 @@
 #include "forms/vbcolor.h"
 #include "psi/contour.h"
 #include "psi/windows/Super1.h"
+#include "result_windows.h"
 #include "support/support.h"
 
 #include <QApplication>
@@ -44,11 +45,7 @@ class Super1Test : public QObject {
   Q_OBJECT
  private slots:
   void initTestCase() { testsupport::prepareApplication("psi"); }
-  void cleanup() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->testAttribute(Qt::WA_DeleteOnClose)) w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
+  void cleanup() { psitest::closeResultWindows(); }
 
   void startsWithItsRowsAndAnEmptyBlackPicture() {
     Super1 w;
