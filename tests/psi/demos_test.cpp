@@ -1,0 +1,352 @@
+// The superposed flows against closed-form potential-flow theory (Rankine half-body, Rankine
+// oval, circular cylinder with and without circulation), the demonstrations' grids and levels,
+// and the traced streamlines against the stream function they follow.
+#include "psi/contour.h"
+#include "psi/demos.h"
+#include "recorder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using psi::Demonstration;
+using psi::Flow;
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double W = 10485, H = 6360;  // the picture, twips
+
+struct Velocity {
+  double u, v;
+};
+// u = d psi / dy, v = -d psi / dx by central differences.
+Velocity velocity(const Flow& f, double x, double y, double h = 1e-6) {
+  return {(psi::streamFunction(f, x, y + h) - psi::streamFunction(f, x, y - h)) / (2 * h),
+          -(psi::streamFunction(f, x + h, y) - psi::streamFunction(f, x - h, y)) / (2 * h)};
+}
+double speed(const Flow& f, double x, double y) {
+  const Velocity q = velocity(f, x, y);
+  return std::hypot(q.u, q.v);
+}
+
+// The root of g between a and b (g(a) and g(b) of opposite signs), by bisection.
+template <class G>
+double bisect(G g, double a, double b) {
+  double ga = g(a);
+  for (int k = 0; k < 200; ++k) {
+    const double m = 0.5 * (a + b), gm = g(m);
+    if ((gm < 0) == (ga < 0)) {
+      a = m;
+      ga = gm;
+    } else {
+      b = m;
+    }
+  }
+  return 0.5 * (a + b);
+}
+
+struct Point {
+  double x, y;
+};
+// The points a level's traced streamlines pass through, in physical coordinates.
+std::vector<Point> tracedPoints(const Demonstration& d, double level) {
+  psitest::Recorder r;
+  psi::ContourPlot(d.x, d.y, d.z, d.psi, {level}, 1, 1, d.nx, 1, d.ny, psi::SetView(-90, 90, 15), r);
+  std::vector<Point> pts;
+  for (const psitest::Segment& s : r.drawn)
+    pts.push_back({d.xmin + s.x2 / d.width * (d.xmax - d.xmin), d.ymax - s.y2 / d.height * (d.ymax - d.ymin)});
+  return pts;
+}
+
+// The level nearest zero (the dividing streamline of the centred and zero-anchored levels).
+double zeroLevel(const Demonstration& d) {
+  double best = d.levels.front();
+  for (double L : d.levels)
+    if (std::fabs(L) < std::fabs(best)) best = L;
+  return best;
+}
+
+}  // namespace
+
+TEST(FlowAngle, LiesInZeroToTwoPiWithTheCutAlongPlusX) {
+  const double p = psi::kTenDigitPi;
+  struct Case {
+    double dx, dy, theta;
+  } cases[] = {
+      {1, 1, p / 4},       {-1, 1, 3 * p / 4}, {-1, -1, 5 * p / 4}, {1, -1, 7 * p / 4}, {0, 1, p / 2},
+      {0, -1, 3 * p / 2},  {0, 0, p},          {1, 0, 0},           {-2, 0, p},         {1e-5, 1, p / 2},
+  };
+  // (the arc tangent at full precision, the offsets with the ten-digit pi)
+  for (const Case& c : cases) EXPECT_NEAR(psi::flowAngle(c.dx, c.dy, 1e-4), c.theta, 1e-9) << c.dx << " " << c.dy;
+  EXPECT_NEAR(psi::flowAngle(1, -1e-9, 1e-4), 2 * p, 1e-8);
+  // With the tiny threshold of the source-sink pair, only an exact zero counts as on the axis.
+  EXPECT_NEAR(psi::flowAngle(1e-5, 1, 1e-20), std::atan(1e5), 1e-12);
+}
+
+TEST(RankineHalfBody, StagnationPointUpstreamAndHalfWidthFarDownstream) {
+  for (auto [U, m] : {std::pair{100.0, 100.0}, {10.0, 250.0}, {1.0, 0.5}}) {
+    const Flow f = psi::sourceInStream(U, m, W, H).flow;
+    const double xs = -m / (2 * kPi * U);
+    EXPECT_LT(speed(f, xs, 0), 1e-5 * U) << U << " " << m;
+    EXPECT_GT(speed(f, 0.9 * xs, 0), 0.05 * U);
+    // The dividing streamline psi = m / 2: through the stagnation point, a half-height
+    // m / (4 U) above the source, and m / (2 U) far downstream.
+    EXPECT_NEAR(psi::streamFunction(f, xs, 0), m / 2, 1e-9 * m);
+    EXPECT_NEAR(psi::streamFunction(f, 0, m / (4 * U)), m / 2, 1e-7 * m);
+    EXPECT_NEAR(psi::streamFunction(f, 1e6 * m / U, m / (2 * U)), m / 2, 1e-6 * m);
+    EXPECT_NEAR(velocity(f, 1e6 * m / U, m / (2 * U)).u, U, 1e-5 * U);
+  }
+}
+
+TEST(RankineOval, StagnationPointsAndThicknessOfTheTabulatedCase) {
+  // Source and sink at x = -1 and 1 with m / U = 2 pi: stagnation points at -sqrt(3) and
+  // sqrt(3), half-thickness 1.3065 (published values).
+  const Flow f = psi::sourceSinkInStream(100, 200 * kPi, -200 * kPi, W, H).flow;
+  for (double x : {-std::sqrt(3.0), std::sqrt(3.0)}) EXPECT_LT(speed(f, x, 0), 1e-5 * 100) << x;
+  EXPECT_GT(speed(f, 1.6, 0), 5.0);
+  const double h = bisect([&](double y) { return psi::streamFunction(f, 0, y); }, 0.5, 3);
+  EXPECT_NEAR(h, 1.3065, 5e-5);
+  // The defaults, m / U = 2: stagnation points at +-sqrt(1 + 2 / pi).
+  const Flow d = psi::sourceSinkInStream(100, 200, -200, W, H).flow;
+  for (double x : {-1.0, 1.0}) EXPECT_LT(speed(d, x * std::sqrt(1 + 2 / kPi), 0), 1e-3) << x;
+}
+
+TEST(Cylinder, TheCircleOfTheDoubletRadiusIsAStreamlineForAnyCirculation) {
+  struct Case {
+    double U, kappa;
+  } cases[] = {{100, 100}, {20, 5}, {-50, -80}};
+  for (const Case& c : cases) {
+    const double R = std::sqrt(c.kappa / (2 * kPi * c.U));
+    EXPECT_NEAR(psi::cylinderRadius(c.U, c.kappa), R, 1e-9 * R);
+    const Flow plain = psi::doubletInStream(c.U, c.kappa, W, H).flow;
+    for (double gamma : {0.0, 200.0, -350.0, 900.0}) {
+      const Flow spun = psi::spinningCylinder(c.U, c.kappa, gamma, W, H).flow;
+      for (int k = 0; k < 36; ++k) {
+        const double t = 2 * kPi * (k + 0.3) / 36;
+        EXPECT_NEAR(psi::streamFunction(spun, R * std::cos(t), R * std::sin(t)), 0, 1e-9 * std::fabs(c.U));
+        if (gamma == 0) {
+          EXPECT_NEAR(psi::streamFunction(plain, R * std::cos(t), R * std::sin(t)), 0, 1e-9 * std::fabs(c.U));
+        }
+      }
+    }
+  }
+  EXPECT_NEAR(psi::cylinderRadius(100, 100), 0.39894, 5e-6);
+  EXPECT_TRUE(std::isnan(psi::streamFunction(psi::spinningCylinder(100, 100, 200, W, H).flow, 0, 0)));
+}
+
+TEST(SpinningCylinder, StagnationAnglesFromTheCirculation) {
+  // A clockwise circulation Gamma > 0 moves the two stagnation points below the cylinder:
+  // sin(theta) = -Gamma / (4 pi U R); beyond Gamma = 4 pi U R they leave it downwards.
+  const double U = 100, kappa = 100, R = std::sqrt(kappa / (2 * kPi * U));
+  for (double gamma : {0.0, 200.0, -300.0, 450.0}) {
+    const Flow f = psi::spinningCylinder(U, kappa, gamma, W, H).flow;
+    const double t1 = std::asin(-gamma / (4 * kPi * U * R)), t2 = kPi - t1;
+    for (double t : {t1, t2}) EXPECT_LT(speed(f, R * std::cos(t), R * std::sin(t)), 1e-5 * U) << gamma << " " << t;
+    if (gamma != 0) {
+      EXPECT_GT(speed(f, R * std::cos(-t1), R * std::sin(-t1)), 0.1 * U) << gamma;
+    }
+  }
+  const double gamma = 600, rm = gamma / (4 * kPi * U), r = rm + std::sqrt(rm * rm - R * R);
+  const Flow f = psi::spinningCylinder(U, kappa, gamma, W, H).flow;
+  EXPECT_LT(speed(f, 0, -r), 1e-5 * U);
+  EXPECT_GT(speed(f, 0, r), U);
+}
+
+TEST(Demonstrations, GridsRangesAndPictureUnits) {
+  struct Case {
+    Demonstration d;
+    int nx, ny;
+    double xmin, xmax, ymin, ymax;
+  } cases[] = {
+      {psi::sourceInStream(100, 100, W, H), 50, 50, -1.625, 1.625, -1, 1},
+      {psi::sourceSinkInStream(100, 200, -200, W, H), 51, 50, -5, 5, -3.03290, 3.03290},
+      {psi::doubletInStream(100, 100, W, H), 51, 50, -1.625, 1.625, -1, 1},
+      {psi::spinningCylinder(100, 100, 200, W, H), 101, 100, -2.25, 2.25, -0.107714 - 1.35, -0.107714 + 1.35},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.d.nx, c.nx);
+    EXPECT_EQ(c.d.ny, c.ny);
+    EXPECT_EQ(c.d.psi.cols(), c.nx);
+    EXPECT_EQ(c.d.psi.rows(), c.ny);
+    EXPECT_DOUBLE_EQ(c.d.xmin, c.xmin);
+    EXPECT_DOUBLE_EQ(c.d.xmax, c.xmax);
+    EXPECT_NEAR(c.d.ymin, c.ymin, 1e-5);
+    EXPECT_NEAR(c.d.ymax, c.ymax, 1e-5);
+    // The picture: the first point at the lower left, the last at the upper right.
+    EXPECT_DOUBLE_EQ(c.d.x(1, 1), 0);
+    EXPECT_DOUBLE_EQ(c.d.y(1, 1), H);
+    EXPECT_NEAR(c.d.x(c.nx, c.ny), W, 1e-9);
+    EXPECT_NEAR(c.d.y(c.nx, c.ny), 0, 1e-9);
+    EXPECT_EQ(c.d.z(2, 3), 0);
+  }
+  // The centre of the spinning cylinder's range follows the circulation up to its critical
+  // value sqrt(8 pi kappa U).
+  const double gcrit = std::sqrt(8 * psi::kTenDigitPi * 100 * 100);
+  EXPECT_NEAR(psi::spinningCylinderCentre(100, 100, 0), 0, 1e-15);
+  EXPECT_NEAR(psi::spinningCylinderCentre(100, 100, gcrit), -0.27, 1e-12);
+  EXPECT_NEAR(psi::spinningCylinderCentre(100, 100, 600), -0.27, 1e-12);
+  EXPECT_NEAR(psi::spinningCylinderCentre(100, 100, -600), 0.27, 1e-12);
+}
+
+TEST(Demonstrations, CentredAndZeroAnchoredLevels) {
+  for (const Demonstration& d : {psi::sourceInStream(100, 100, W, H), psi::sourceSinkInStream(100, 200, -200, W, H),
+                                 psi::doubletInStream(100, 100, W, H), psi::sourceInStream(37, -12, W, H)}) {
+    const auto& L = d.levels;
+    ASSERT_TRUE(L.size() == 41 || L.size() == 31);
+    const double range = L.back() - L.front();
+    EXPECT_GT(range, 0);
+    EXPECT_NEAR(L[L.size() / 2], 0, 1e-12 * range);  // the middle level is zero
+    for (std::size_t k = 1; k < L.size(); ++k) EXPECT_NEAR(L[k] - L[k - 1], range / (L.size() - 1), 1e-9 * range);
+  }
+  // The doublet's 31 levels span the values outside the cylinder only: inside it the values
+  // reach beyond them.
+  const Demonstration d3 = psi::doubletInStream(100, 100, W, H);
+  EXPECT_EQ(d3.levels.size(), 31u);
+  double inside = 0;
+  for (int i = 1; i <= d3.nx; ++i)
+    for (int j = 1; j <= d3.ny; ++j) inside = std::fmax(inside, std::fabs(d3.psi(i, j)));
+  EXPECT_GT(inside, 2 * d3.levels.back());
+
+  for (double gamma : {200.0, 0.0, -600.0, 700.0}) {
+    const Demonstration d = psi::spinningCylinder(100, 100, gamma, W, H);
+    const auto& L = d.levels;
+    ASSERT_EQ(L.size(), 41u);
+    // The values themselves are not shifted: zero stays the cylinder's streamline.
+    EXPECT_EQ(d.shift, 0);
+    const double spacing = (L.back() - L.front()) / 40;
+    int zeros = 0;
+    for (std::size_t k = 1; k < L.size(); ++k) EXPECT_NEAR(L[k] - L[k - 1], spacing, 1e-9 * spacing);
+    for (double l : L) zeros += std::fabs(l) < 1e-9 * spacing;
+    EXPECT_EQ(zeros, 1) << gamma;
+    // The range over the points on and outside the cylinder: the first level lies below its
+    // smallest value, the last below its largest (the first level is placed by 41 steps, the
+    // spacing by 40), by less than two steps.
+    const double R = psi::cylinderRadius(100, 100);
+    double mn = 1e300, mx = -1e300;
+    for (int i = 1; i <= d.nx; ++i)
+      for (int j = 1; j <= d.ny; ++j) {
+        const double x = d.xmin + (d.xmax - d.xmin) * (i - 1) / (d.nx - 1);
+        const double y = d.ymin + (d.ymax - d.ymin) * (j - 1) / (d.ny - 1);
+        if (std::hypot(x, y) < R) continue;
+        mn = std::fmin(mn, d.psi(i, j));
+        mx = std::fmax(mx, d.psi(i, j));
+      }
+    EXPECT_NEAR(spacing, (mx - mn) / 40, 1e-9 * spacing);
+    EXPECT_LT(L.front(), mn);
+    EXPECT_LT(L.back(), mx);
+    EXPECT_GT(L.back(), mx - 2 * spacing);
+  }
+}
+
+TEST(TracedStreamlines, KeepTheStreamFunctionWithinTheGridsResolution) {
+  // Every point a level's trace passes through has the level's stream-function value, up to
+  // the linear interpolation along a cell edge: within the spread of the values at the
+  // corners of its cell (away from the doublet, whose values along an edge past it are not
+  // monotone).
+  const Demonstration demos[] = {
+      psi::sourceInStream(100, 100, W, H),           psi::sourceSinkInStream(100, 200, -200, W, H),
+      psi::sourceSinkInStream(100, 200 * kPi, -200 * kPi, W, H), psi::doubletInStream(100, 100, W, H),
+      psi::spinningCylinder(100, 100, 200, W, H),    psi::spinningCylinder(100, 100, 600, W, H),
+      psi::spinningCylinder(100, 100, -300, W, H),
+  };
+  for (const Demonstration& d : demos) {
+    const double dx = (d.xmax - d.xmin) / (d.nx - 1), dy = (d.ymax - d.ymin) / (d.ny - 1);
+    std::size_t checked = 0;
+    for (double L : d.levels) {
+      for (const Point& p : tracedPoints(d, L)) {
+        if (d.flow.elements.front().kind == psi::ElementKind::Doublet && std::hypot(p.x, p.y) < 2 * std::hypot(dx, dy))
+          continue;
+        const int i = std::clamp(static_cast<int>(std::floor((p.x - d.xmin) / dx)) + 1, 1, d.nx - 1);
+        const int j = std::clamp(static_cast<int>(std::floor((p.y - d.ymin) / dy)) + 1, 1, d.ny - 1);
+        const double c[4] = {d.psi(i, j), d.psi(i + 1, j), d.psi(i, j + 1), d.psi(i + 1, j + 1)};
+        const double spread = *std::max_element(c, c + 4) - *std::min_element(c, c + 4);
+        ASSERT_TRUE(std::isfinite(spread)) << p.x << " " << p.y;
+        const double exact = psi::streamFunction(d.flow, p.x, p.y) - d.shift;
+        EXPECT_LE(std::fabs(exact - L), spread + 1e-9) << p.x << " " << p.y << " level " << L;
+        ++checked;
+      }
+    }
+    EXPECT_GT(checked, 1000u);
+  }
+}
+
+TEST(TracedStreamlines, HalfBodyFromTheSourceDemonstration) {
+  const double U = 100, m = 100;
+  const Demonstration d = psi::sourceInStream(U, m, W, H);
+  const double dx = (d.xmax - d.xmin) / (d.nx - 1);
+  // The body is the middle level off the axis (on the axis the same level runs upstream of
+  // the stagnation point, and along the angle's jump downstream of the source).
+  double nose = 1e9, endY = 0, endX = -1e9;
+  for (const Point& p : tracedPoints(d, zeroLevel(d))) {
+    if (std::fabs(p.y) < 1e-6) continue;
+    nose = std::fmin(nose, p.x);
+    if (p.y > 0 && p.x > endX) {
+      endX = p.x;
+      endY = p.y;
+    }
+  }
+  EXPECT_NEAR(nose, -m / (2 * kPi * U), dx);
+  // At the picture's right edge the body's half-width follows the closed-form streamline
+  // U y + (m / 2 pi) atan2(y, x) = m / 2, still short of its asymptote m / (2 U).
+  EXPECT_NEAR(endX, d.xmax, 1e-6);
+  const double yb = bisect([&](double y) { return U * y + m / (2 * kPi) * std::atan2(y, d.xmax) - m / 2; }, 0, 1);
+  EXPECT_NEAR(endY, yb, 0.005);
+  EXPECT_LT(endY, m / (2 * U));
+  EXPECT_GT(endY, 0.8 * m / (2 * U));
+}
+
+TEST(TracedStreamlines, RankineOvalFromTheSourceSinkDemonstration) {
+  struct Case {
+    double U, m, xs, h;
+  } cases[] = {
+      {100, 200 * kPi, std::sqrt(3.0), 1.3065},                // the tabulated case
+      {100, 200, std::sqrt(1 + 2 / kPi), 0.63832},  // the defaults: h = 2 (1/2 - atan(h) / pi)
+  };
+  for (const Case& c : cases) {
+    const Demonstration d = psi::sourceSinkInStream(c.U, c.m, -c.m, W, H);
+    const double dx = (d.xmax - d.xmin) / (d.nx - 1);
+    double left = 1e9, right = -1e9, top = 0;
+    for (const Point& p : tracedPoints(d, zeroLevel(d))) {
+      if (std::fabs(p.y) < 1e-6) continue;  // the axis outside the oval, the jump inside
+      left = std::fmin(left, p.x);
+      right = std::fmax(right, p.x);
+      top = std::fmax(top, std::fabs(p.y));
+    }
+    EXPECT_NEAR(left, -c.xs, dx);
+    EXPECT_NEAR(right, c.xs, dx);
+    EXPECT_NEAR(top, c.h, 0.02);
+  }
+}
+
+TEST(TracedStreamlines, TheCylinderIsTheZeroLevel) {
+  const double R = psi::cylinderRadius(100, 100);
+  auto quadrants = [&](const std::vector<Point>& pts, int& onCircle) {
+    bool q[4] = {};
+    onCircle = 0;
+    for (const Point& p : pts)
+      if (std::fabs(std::hypot(p.x, p.y) - R) < 0.01) {
+        ++onCircle;
+        q[(p.x > 0 ? 0 : 1) + (p.y > 0 ? 0 : 2)] = true;
+      }
+    return q[0] && q[1] && q[2] && q[3];
+  };
+  // Without circulation the zero level is the circle and the axis outside it.
+  const Demonstration d3 = psi::doubletInStream(100, 100, W, H);
+  int onCircle = 0;
+  const auto pts = tracedPoints(d3, zeroLevel(d3));
+  EXPECT_TRUE(quadrants(pts, onCircle));
+  EXPECT_GT(onCircle, 20);
+  for (const Point& p : pts) {
+    if (std::fabs(p.y) > 1e-6) {
+      EXPECT_NEAR(std::hypot(p.x, p.y), R, 0.01) << p.x << " " << p.y;
+    }
+  }
+  // With circulation the zero level is still the circle, whatever the circulation.
+  for (double gamma : {0.0, 200.0, 600.0, -300.0}) {
+    const Demonstration d4 = psi::spinningCylinder(100, 100, gamma, W, H);
+    EXPECT_TRUE(quadrants(tracedPoints(d4, zeroLevel(d4)), onCircle)) << gamma;
+    EXPECT_GT(onCircle, 40) << gamma;
+  }
+}
