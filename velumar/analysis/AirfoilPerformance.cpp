@@ -82,6 +82,14 @@ std::optional<std::string> marchSurface(const SurfaceStations& st, bool laminarO
   return std::nullopt;
 }
 
+// Position and station pressure of station j, into a caller's result fields.
+void takeStation(const SurfaceStations& st, int j, std::optional<double>& x, std::optional<double>& y,
+                 std::optional<double>& cp) {
+  x = st.X[j];
+  y = st.Y[j];
+  cp = st.StationCp[j];
+}
+
 // The shared tables an analysis writes, kept so that a refused analysis can put them back.
 struct SharedTables {
   PointArray panelCp, nodeCp;
@@ -225,20 +233,10 @@ std::optional<std::string> ComputeAirfoilPerformance(double AngleOfAttack, bool 
   if (!InviscidOnly) {
     r.LowerThickness = std::move(lowerLayer.thickness);
     r.UpperThickness = std::move(upperLayer.thickness);
-    const int ls = lowerLayer.separation, us = upperLayer.separation;
-    const int lt = lowerLayer.exit, ut = upperLayer.exit;
-    r.LowerSepX = lower.X[ls];
-    r.LowerSepY = lower.Y[ls];
-    r.LowerSepCp = lower.StationCp[ls];
-    r.UpperSepX = upper.X[us];
-    r.UpperSepY = upper.Y[us];
-    r.UpperSepCp = upper.StationCp[us];
-    r.LowerTransX = lower.X[lt];
-    r.LowerTransY = lower.Y[lt];
-    r.LowerTransCp = lower.StationCp[lt];
-    r.UpperTransX = upper.X[ut];
-    r.UpperTransY = upper.Y[ut];
-    r.UpperTransCp = upper.StationCp[ut];
+    takeStation(lower, lowerLayer.separation, r.LowerSepX, r.LowerSepY, r.LowerSepCp);
+    takeStation(upper, upperLayer.separation, r.UpperSepX, r.UpperSepY, r.UpperSepCp);
+    takeStation(lower, lowerLayer.exit, r.LowerTransX, r.LowerTransY, r.LowerTransCp);
+    takeStation(upper, upperLayer.exit, r.UpperTransX, r.UpperTransY, r.UpperTransCp);
   }
   return std::nullopt;
 }

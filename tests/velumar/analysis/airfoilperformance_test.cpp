@@ -10,10 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace velumar;
@@ -35,16 +35,11 @@ double sonicCp(double M) {
   return 2.0 / (g * M * M) * (std::pow((1.0 + 0.5 * (g - 1.0) * M * M) / (0.5 * (g + 1.0)), g / (g - 1.0)) - 1.0);
 }
 
-// The shared tables an analysis writes.
-struct Tables {
-  PointArray panelCp, nodeCp;
-  StationArray shapeFactor, headShapeFactor;
-  static Tables now() {
-    const auto& p = PublicStuff;
-    return {p.PanelCp, p.NodeCp, p.ShapeFactor, p.HeadShapeFactor};
-  }
-  bool operator==(const Tables&) const = default;
-};
+// The shared tables an analysis writes: PanelCp, NodeCp, ShapeFactor, HeadShapeFactor.
+auto tablesNow() {
+  const auto& p = PublicStuff;
+  return std::tuple{p.PanelCp, p.NodeCp, p.ShapeFactor, p.HeadShapeFactor};
+}
 
 std::vector<double> nodeCpNow() { return {PublicStuff.NodeCp.begin(), PublicStuff.NodeCp.end()}; }
 
@@ -387,7 +382,7 @@ TEST(AirfoilPerformance, RefusesUnsoundFlightConditionsFirst) {
     AirfoilPerformance r;
     ASSERT_FALSE(ComputeAirfoilPerformance(3.0, false, false, r));
     const AirfoilPerformance before = r;
-    const Tables tables = Tables::now();
+    const auto tables = tablesNow();
     fs::remove(folder.dir() / "matrix.dat");
 
     PublicStuff.Mach = c.mach;
@@ -397,7 +392,7 @@ TEST(AirfoilPerformance, RefusesUnsoundFlightConditionsFirst) {
     EXPECT_NE(refusal->find(c.says), std::string::npos) << *refusal;
     EXPECT_FALSE(fs::exists(folder.dir() / "matrix.dat"));
     EXPECT_TRUE(r == before);
-    EXPECT_TRUE(Tables::now() == tables);
+    EXPECT_TRUE(tablesNow() == tables);
   }
 }
 
@@ -409,7 +404,7 @@ TEST(AirfoilPerformance, RefusalsLeaveThePreviousAnalysis) {
   AirfoilPerformance r;
   ASSERT_FALSE(ComputeAirfoilPerformance(2.0, false, false, r));
   const AirfoilPerformance before = r;
-  const Tables tables = Tables::now();
+  const auto tables = tablesNow();
 
   // At 8 degrees the suction peak is near Cp0 = -4; at M 0.95 the denominator vanishes at
   // Cp0 = -2 b (1 + b) / M^2 = -0.91.
@@ -418,7 +413,7 @@ TEST(AirfoilPerformance, RefusalsLeaveThePreviousAnalysis) {
   ASSERT_TRUE(refusal);
   EXPECT_NE(refusal->find("Karman-Tsien"), std::string::npos) << *refusal;
   EXPECT_TRUE(r == before);
-  EXPECT_TRUE(Tables::now() == tables);
+  EXPECT_TRUE(tablesNow() == tables);
 
   PublicStuff.Mach = 0.1;
   fs::remove(folder.dir() / "stavix");
@@ -426,7 +421,7 @@ TEST(AirfoilPerformance, RefusalsLeaveThePreviousAnalysis) {
   ASSERT_TRUE(refusal);
   EXPECT_NE(refusal->find("stavix"), std::string::npos) << *refusal;
   EXPECT_TRUE(r == before);
-  EXPECT_TRUE(Tables::now() == tables);
+  EXPECT_TRUE(tablesNow() == tables);
 }
 
 // During a sweep the first angle factorises the system with pardune and the next angles are
@@ -465,7 +460,7 @@ TEST(AirfoilPerformance, SameAnalysisSameNumbersWhateverRanBefore) {
     PublicStuff.Mach = mach;
     AirfoilPerformance r;
     EXPECT_FALSE(ComputeAirfoilPerformance(alpha, false, laminarOnly, r));
-    return std::pair{r, Tables::now()};
+    return std::pair{r, tablesNow()};
   };
   const auto first = analyse("0012", 5.0, false, 0.1);
   analyse("2412", 9.0, false, 0.3);
@@ -473,8 +468,7 @@ TEST(AirfoilPerformance, SameAnalysisSameNumbersWhateverRanBefore) {
   analyse("4412", -3.0, false, 0.2);
   const auto again = analyse("0012", 5.0, false, 0.1);
   EXPECT_TRUE(again.first == first.first);
-  EXPECT_EQ(again.second.panelCp, first.second.panelCp);
-  EXPECT_EQ(again.second.nodeCp, first.second.nodeCp);
+  EXPECT_TRUE(again.second == first.second);
 }
 
 // A 401-point section: surfaces of 191 and 211 stations, more than the 201 that the windows'
@@ -524,4 +518,29 @@ TEST(AirfoilPerformance, ChordDoesNotScaleTheDrag) {
   ASSERT_FALSE(ComputeAirfoilPerformance(3.0, false, false, two));
   EXPECT_GT(one.DragCoef, 0.004);
   EXPECT_TRUE(one == two);
+}
+
+// The laminar march's diagnostic reaches the caller's sink, and the analysis goes on: a 6 per
+// cent double wedge at zero incidence accelerates the flow so sharply into its ridge that the
+// laminar shape factor falls below 1.6 there, on both surfaces alike.
+TEST(AirfoilPerformance, ForwardsTheLaminarDiagnostic) {
+  SolverFolder folder;
+  const int n = 121;
+  Points wedge;
+  for (int i = 0; i < n; ++i) {
+    const double u = static_cast<double>(i) / (n - 1);  // the lower surface first
+    const double x = u < 0.5 ? 1.0 - 2.0 * u : 2.0 * u - 1.0;
+    const double half = 0.06 * std::min(x, 1.0 - x);
+    wedge.emplace_back(x, u < 0.5 ? -half : half);
+  }
+  setAirfoil(wedge, "double wedge");
+  std::vector<std::string> messages;
+  AirfoilPerformance told, silent;
+  ASSERT_FALSE(ComputeAirfoilPerformance(0.0, false, false, told,
+                                         [&messages](const std::string& m) { messages.push_back(m); }));
+  ASSERT_EQ(messages.size(), 2u);
+  for (const std::string& m : messages) EXPECT_EQ(m.rfind("hh(30) =  1.4", 0), 0u) << m;
+  ASSERT_FALSE(ComputeAirfoilPerformance(0.0, false, false, silent));
+  EXPECT_TRUE(told == silent);
+  EXPECT_GT(told.DragCoef, 0.0);
 }
