@@ -84,8 +84,10 @@ struct AirfoilPerformance {
 // number below 0 or at or above 1, and a Reynolds number that is not a finite number above
 // zero when boundary layers are to be marched. Refused as well, with the shared tables
 // (PanelCp, NodeCp, ShapeFactor, HeadShapeFactor) and `result` as they were: a failed panel
-// solution, a point pressure for which the Karman-Tsien denominator is at or below zero (a
-// Cp far below the critical one), and a march that refuses its surface. The panel factors
+// solution, a stagnation node outside 1..n (substitution on kept factors that finds no
+// positive point pressure keeps the caller's StagnationNode), a point pressure for which the
+// Karman-Tsien denominator is at or below zero (a Cp far below the critical one), and a
+// march that refuses its surface. The panel factors
 // that a sweep keeps are a cache of the current airfoil's matrix and may have been renewed
 // by then.
 [[nodiscard]] std::optional<std::string> ComputeAirfoilPerformance(
