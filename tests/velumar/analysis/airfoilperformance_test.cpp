@@ -1,0 +1,546 @@
+// The analysis at one angle of attack: the critical Mach number against the Prandtl-Glauert
+// rule and the isentropic sonic pressure coefficient, the Karman-Tsien rule, the split into
+// boundary-layer stations, NACA 0012 and 2412 drag against the published Re = 3e6 polars, the
+// inviscid and laminar choices, the separated-region pressures, and the refusals.
+#include "panel_fixtures.h"
+#include "velumar/airfoil/Naca4Generator.h"
+#include "velumar/analysis/AirfoilPerformance.h"
+#include "velumar/analysis/PanelMethod.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+using namespace velumar;
+using namespace paneltest;
+
+namespace {
+
+// The current airfoil: a NACA 4-digit section of n points from the program's generator.
+void useNaca4(const char* designation, int n) {
+  ASSERT_TRUE(ComputeNaca4Coordinates(designation, static_cast<std::int16_t>(n)));
+  PublicStuff.AirfoilPointCount = static_cast<std::int16_t>(n);
+}
+
+// The sonic pressure coefficient of isentropic flow of air (gamma = 1.4) at free-stream Mach
+// number M: Cp* = 2 / (gamma M^2) (((1 + (gamma - 1) M^2 / 2) / ((gamma + 1) / 2))^(gamma /
+// (gamma - 1)) - 1) (Anderson, Fundamentals of Aerodynamics, the critical pressure coefficient).
+double sonicCp(double M) {
+  const double g = 1.4;
+  return 2.0 / (g * M * M) * (std::pow((1.0 + 0.5 * (g - 1.0) * M * M) / (0.5 * (g + 1.0)), g / (g - 1.0)) - 1.0);
+}
+
+// The shared tables an analysis writes: PanelCp, NodeCp, ShapeFactor, HeadShapeFactor.
+auto tablesNow() {
+  const auto& p = PublicStuff;
+  return std::tuple{p.PanelCp, p.NodeCp, p.ShapeFactor, p.HeadShapeFactor};
+}
+
+std::vector<double> nodeCpNow() { return {PublicStuff.NodeCp.begin(), PublicStuff.NodeCp.end()}; }
+
+// The station j of a surface whose position equals (x, y); 0 when there is none.
+int stationAt(const std::vector<double>& X, const std::vector<double>& Y, int count, double x, double y) {
+  for (int j = 1; j <= count; ++j) {
+    if (X[j] == x && Y[j] == y) return j;
+  }
+  return 0;
+}
+
+}  // namespace
+
+// The critical Mach number is where the Prandtl-Glauert rule Cp0 / sqrt(1 - M^2) meets the
+// sonic pressure coefficient. Solved in closed form the other way round: each M gives the
+// Cp0 = Cp*(M) sqrt(1 - M^2) whose critical Mach number it is. The thin-section values
+// (M >= 0.88, Cp0 above -0.12) are those where the relaxed iteration alone falls into a
+// two-cycle and never settles.
+TEST(CriticalMach, MeetsTheSonicPressureCoefficientOfPrandtlGlauert) {
+  for (double M : {0.3, 0.45, 0.6, 0.7, 0.8, 0.86, 0.88, 0.9, 0.95, 0.99}) {
+    const double cp0 = sonicCp(M) * std::sqrt(1.0 - M * M);
+    const std::optional<double> critical = CriticalMachNumber(cp0);
+    ASSERT_TRUE(critical) << "Cp0 " << cp0;
+    EXPECT_NEAR(*critical, M, 1e-4) << "Cp0 " << cp0;
+  }
+  // Anderson's example: the NACA 0012 at zero lift, Cp0 = -0.43, has M_cr = 0.74.
+  EXPECT_NEAR(CriticalMachNumber(-0.43).value_or(0.0), 0.74, 0.005);
+  // A smallest Cp that is not negative never reaches sonic speed.
+  for (double cp0 : {0.0, 0.2, 1.0}) EXPECT_FALSE(CriticalMachNumber(cp0)) << cp0;
+}
+
+// Every negative Cp0 ends with a root of the same equation in (0, 1), however thin the
+// section: a scan over the range where the iteration cycles and far beyond it.
+TEST(CriticalMach, EndsWithTheRootForEveryNegativeCp) {
+  std::vector<double> cps;
+  for (int k = 1; k <= 400; ++k) cps.push_back(-0.0005 * k);  // -0.0005 .. -0.2
+  for (double cp0 : {-1e-9, -1e-4, -0.107, -0.1186, -0.5, -2.05, -5.0, -50.0}) cps.push_back(cp0);
+  for (double cp0 : cps) {
+    const std::optional<double> critical = CriticalMachNumber(cp0);
+    ASSERT_TRUE(critical) << cp0;
+    const double M = *critical;
+    ASSERT_GT(M, 0.0) << cp0;
+    ASSERT_LT(M, 1.0) << cp0;
+    // Residual of Cp0 / sqrt(1 - M^2) = Cp*(M), relative to the size of Cp*.
+    EXPECT_NEAR(cp0 / std::sqrt(1.0 - M * M) / sonicCp(M), 1.0, 2e-3) << cp0;
+  }
+}
+
+// The Karman-Tsien rule Cp = Cp0 / (sqrt(1 - M^2) + M^2 / (1 + sqrt(1 - M^2)) Cp0 / 2): values
+// worked by hand, the Prandtl-Glauert limit for small Cp0, and the zero of its denominator.
+TEST(KarmanTsien, CorrectionMatchesItsClosedForm) {
+  EXPECT_NEAR(-1.0 / KarmanTsienDenominator(-1.0, 0.5), -1.251505, 1e-6);
+  EXPECT_NEAR(1.0 / KarmanTsienDenominator(1.0, 0.5), 1.071797, 1e-6);
+  EXPECT_EQ(KarmanTsienDenominator(-2.0, 0.0), 1.0);
+  for (double M : {0.3, 0.6, 0.8}) {
+    EXPECT_NEAR(1.0 / KarmanTsienDenominator(1e-9, M), 1.0 / std::sqrt(1.0 - M * M), 1e-8) << M;
+  }
+  // At M = 0.8, b = 0.6: the denominator vanishes at Cp0 = -2 b (1 + b) / M^2 = -3.
+  EXPECT_NEAR(KarmanTsienDenominator(-3.0, 0.8), 0.0, 1e-15);
+  EXPECT_LT(KarmanTsienDenominator(-5.0, 0.8), 0.0);
+}
+
+// The correction reaches the point pressures only: the panel pressures, their minimum and the
+// critical Mach number stay those of incompressible flow, and Mach 0 changes nothing.
+TEST(KarmanTsien, AnalysisCorrectsThePointPressuresOnly) {
+  SolverFolder folder;
+  useNaca4("2412", 121);
+  double minCp = 0, minX = 0, minY = 0;
+  int s = 0;
+  ASSERT_FALSE(SolvePanelMethod(4.0, minCp, minX, minY, s));
+  const auto panelCp = PublicStuff.PanelCp;
+  const std::vector<double> incompressible = nodeCpNow();
+
+  PublicStuff.Mach = 0.0;
+  AirfoilPerformance still;
+  ASSERT_FALSE(ComputeAirfoilPerformance(4.0, true, false, still));
+  EXPECT_EQ(nodeCpNow(), incompressible);
+  EXPECT_EQ(PublicStuff.PanelCp, panelCp);
+
+  PublicStuff.Mach = 0.5;
+  AirfoilPerformance fast;
+  ASSERT_FALSE(ComputeAirfoilPerformance(4.0, true, false, fast));
+  const int n = PublicStuff.AirfoilPointCount;
+  bool roseAboveOne = false;
+  for (int i = 1; i <= n; ++i) {
+    const double cp0 = incompressible[i];
+    EXPECT_NEAR(PublicStuff.NodeCp[i], cp0 / KarmanTsienDenominator(cp0, 0.5), 1e-12) << i;
+    EXPECT_GE(std::fabs(PublicStuff.NodeCp[i]), std::fabs(cp0)) << i;
+    roseAboveOne = roseAboveOne || PublicStuff.NodeCp[i] > 1.0;
+  }
+  EXPECT_TRUE(roseAboveOne);  // the stagnation value 1 grows above 1
+  EXPECT_EQ(PublicStuff.PanelCp, panelCp);
+  EXPECT_EQ(fast.MinPanelCp, minCp);
+  EXPECT_EQ(fast.MinPanelCp, still.MinPanelCp);
+  ASSERT_TRUE(fast.CriticalMach);
+  EXPECT_EQ(fast.CriticalMach, still.CriticalMach);
+  EXPECT_EQ(fast.LiftCoef, still.LiftCoef);
+}
+
+// Lower station i is point s - i + 1, upper station i is point s + i - 1; pressures above 1
+// are clipped with no edge speed left.
+TEST(Stations, SplitAtTheStagnationPoint) {
+  resetToProcessStart();
+  useNaca4("2412", 121);
+  std::vector<double> cp(kMaxAirfoilPoints + 1, 0.0);
+  for (int k = 1; k <= 121; ++k) cp[k] = -0.004 * k;
+  cp[60] = 1.0718;
+
+  const SurfaceStations lower = LowerSurfaceStations(58, cp);
+  ASSERT_EQ(lower.Count, 58);
+  for (int i = 1; i <= 58; ++i) {
+    const int k = 58 - i + 1;
+    EXPECT_EQ(lower.X[i], PublicStuff.AirfoilX[k]) << i;
+    EXPECT_EQ(lower.Y[i], PublicStuff.AirfoilY[k]) << i;
+    EXPECT_EQ(lower.StationCp[i], cp[k]) << i;
+    EXPECT_EQ(lower.EdgeSpeed[i], std::sqrt(1.0 - cp[k])) << i;
+  }
+  EXPECT_EQ(lower.X[58], PublicStuff.AirfoilX[1]);
+
+  const SurfaceStations upper = UpperSurfaceStations(121, 58, cp);
+  ASSERT_EQ(upper.Count, 64);
+  for (int i = 1; i <= 64; ++i) {
+    const int k = 58 + i - 1;
+    EXPECT_EQ(upper.X[i], PublicStuff.AirfoilX[k]) << i;
+    EXPECT_EQ(upper.Y[i], PublicStuff.AirfoilY[k]) << i;
+    EXPECT_EQ(upper.StationCp[i], std::min(cp[k], 1.0)) << i;
+  }
+  EXPECT_EQ(upper.X[64], PublicStuff.AirfoilX[121]);
+  EXPECT_EQ(upper.StationCp[3], 1.0);  // point 60
+  EXPECT_EQ(upper.EdgeSpeed[3], 0.0);
+}
+
+// Station 2 moves a tenth of the way to station 3 only when it equals station 1 exactly; on a
+// surface of two stations the missing station 3 counts as 0.
+TEST(Stations, SecondStationRuleTakesExactEqualityOnly) {
+  resetToProcessStart();
+  useNaca4("0012", 41);
+  struct Case {
+    double cp1, cp2, cp3, station2;
+  };
+  for (const Case& c : {Case{1.0, 1.0, 0.8, 0.98}, Case{1.0, 0.9999999, 0.8, 0.9999999},
+                        Case{0.5, 0.5, -0.5, 0.4}, Case{1.0, 1.07, 0.8, 0.98}}) {
+    std::vector<double> cp(42, -0.3);
+    cp[21] = c.cp1;
+    cp[22] = cp[20] = c.cp2;
+    cp[23] = cp[19] = c.cp3;
+    for (const SurfaceStations& st : {UpperSurfaceStations(41, 21, cp), LowerSurfaceStations(21, cp)}) {
+      EXPECT_NEAR(st.StationCp[2], c.station2, 1e-15) << c.cp2;
+      EXPECT_DOUBLE_EQ(st.EdgeSpeed[2], std::sqrt(1.0 - st.StationCp[2])) << c.cp2;
+      EXPECT_EQ(st.StationCp[3], std::min(c.cp3, 1.0));
+    }
+  }
+  std::vector<double> cp(42, -0.3);
+  cp[1] = cp[2] = 0.6;
+  const SurfaceStations two = LowerSurfaceStations(2, cp);
+  ASSERT_EQ(two.Count, 2);
+  EXPECT_DOUBLE_EQ(two.StationCp[2], 0.54);
+}
+
+// Abbott and von Doenhoff's smooth-model polars of the NACA 0012 and 2412 at a Reynolds number
+// of 3e6 (Theory of Wing Sections, appendix IV): the section drag stays between 0.004 and
+// about 0.010 from 0 to 8 degrees, while transition on the upper surface moves towards the
+// leading edge as the angle grows and on the lower surface towards the trailing edge. The
+// transition criteria see the same Reynolds number: with their fixed unit Reynolds number
+// 150 / 0.0002293 = 654,165 per ft the chord is 4.59 ft, nearly what Enter of 3e6 in the Cp
+// window's Reynolds box gives beside the Flight Conditions window's defaults (654,374 per ft).
+TEST(AirfoilPerformance, Naca0012And2412DragAtReynolds3e6) {
+  SolverFolder folder;
+  for (const char* section : {"0012", "2412"}) {
+    for (const char* criterion : {"Michel", "Wazzan", "Cebeci"}) {
+      SCOPED_TRACE(std::string(section) + " " + criterion);
+      useNaca4(section, 181);
+      PublicStuff.Reynolds = 3e6;
+      PublicStuff.Chord = PublicStuff.Reynolds / (PublicStuff.FreestreamSpeed / PublicStuff.KinematicViscosity);
+      PublicStuff.TransitionCriterion = criterion;
+      std::vector<double> upper, lower;
+      for (int alpha = 0; alpha <= 8; ++alpha) {
+        AirfoilPerformance r;
+        ASSERT_FALSE(ComputeAirfoilPerformance(alpha, false, false, r)) << alpha;
+        EXPECT_GE(r.DragCoef, 0.004) << alpha;
+        EXPECT_LE(r.DragCoef, 0.0105) << alpha;
+        upper.push_back(*r.UpperTransX);
+        lower.push_back(*r.LowerTransX);
+      }
+      for (std::size_t k = 1; k < upper.size(); ++k) {
+        EXPECT_LE(upper[k], upper[k - 1]) << k;
+        EXPECT_GE(lower[k], lower[k - 1]) << k;
+      }
+      EXPECT_LT(upper.back(), 0.5 * upper.front());
+      EXPECT_GT(lower.back(), lower.front());
+    }
+  }
+}
+
+// Inviscid Only: no march, Cd = 0, lift from the panel method's own pressures, and every
+// boundary-layer output left as the caller had it; a Reynolds number of 0 does not matter.
+TEST(AirfoilPerformance, InviscidOnlyKeepsTheViscousOutputs) {
+  SolverFolder folder;
+  useNaca4("0012", 121);
+  AirfoilPerformance fresh;
+  ASSERT_FALSE(ComputeAirfoilPerformance(3.0, true, false, fresh));
+  EXPECT_EQ(fresh.DragCoef, 0.0);
+  EXPECT_TRUE(fresh.LowerThickness.empty() && fresh.UpperThickness.empty());
+  for (const auto* field : {&fresh.LowerSepX, &fresh.UpperSepX, &fresh.LowerTransX, &fresh.UpperTransX,
+                            &fresh.LowerSepCp, &fresh.UpperTransCp}) {
+    EXPECT_FALSE(*field);
+  }
+
+  AirfoilPerformance r;
+  ASSERT_FALSE(ComputeAirfoilPerformance(5.0, false, false, r));
+  const AirfoilPerformance viscous = r;
+  ASSERT_GT(viscous.DragCoef, 0.0);
+  PublicStuff.Reynolds = 0.0;
+  ASSERT_FALSE(ComputeAirfoilPerformance(2.0, true, false, r));
+  const auto panelCp = PublicStuff.PanelCp;
+
+  EXPECT_EQ(r.DragCoef, 0.0);
+  EXPECT_EQ(r.LowerThickness, viscous.LowerThickness);
+  EXPECT_EQ(r.UpperThickness, viscous.UpperThickness);
+  EXPECT_EQ(r.LowerSepX, viscous.LowerSepX);
+  EXPECT_EQ(r.LowerSepY, viscous.LowerSepY);
+  EXPECT_EQ(r.LowerSepCp, viscous.LowerSepCp);
+  EXPECT_EQ(r.UpperSepX, viscous.UpperSepX);
+  EXPECT_EQ(r.UpperSepY, viscous.UpperSepY);
+  EXPECT_EQ(r.UpperSepCp, viscous.UpperSepCp);
+  EXPECT_EQ(r.LowerTransX, viscous.LowerTransX);
+  EXPECT_EQ(r.LowerTransY, viscous.LowerTransY);
+  EXPECT_EQ(r.LowerTransCp, viscous.LowerTransCp);
+  EXPECT_EQ(r.UpperTransX, viscous.UpperTransX);
+  EXPECT_EQ(r.UpperTransY, viscous.UpperTransY);
+  EXPECT_EQ(r.UpperTransCp, viscous.UpperTransCp);
+  // The inviscid outputs are those of 2 degrees.
+  EXPECT_LT(r.LiftCoef, viscous.LiftCoef);
+  EXPECT_EQ(r.LowerCount, r.StagnationNode);
+  EXPECT_EQ(r.LowerCount + r.UpperCount, 122);
+  EXPECT_EQ(r.UpperX.size(), static_cast<std::size_t>(r.UpperCount) + 1);
+
+  double minCp = 0, minX = 0, minY = 0, cl = 0, cmLE = 0, cmQC = 0;
+  int s = 0;
+  ASSERT_FALSE(SolvePanelMethod(2.0, minCp, minX, minY, s));
+  EXPECT_EQ(PublicStuff.PanelCp, panelCp);
+  IntegrateSurfaceForces(121, 2.0, cl, cmLE, cmQC);
+  EXPECT_EQ(r.LiftCoef, cl);
+  EXPECT_EQ(r.MomentCoefLE, cmLE);
+  EXPECT_EQ(r.MomentCoefQC, cmQC);
+  EXPECT_EQ(r.StagnationNode, s);
+  EXPECT_EQ(r.MinPanelCp, minCp);
+  EXPECT_EQ(r.MinPanelCpX, minX);
+  EXPECT_EQ(r.MinPanelCpY, minY);
+}
+
+// Laminar Only: no turbulent march, so each surface "separates" at its trailing-edge station
+// and only PanelCp(1) and PanelCp(n) take station pressures; the laminar layer runs on behind
+// the transition of the turbulent regime and gives less drag.
+TEST(AirfoilPerformance, LaminarOnlySeparatesAtTheTrailingEdge) {
+  SolverFolder folder;
+  for (const auto& [section, alpha] : {std::pair{"0012", 0.0}, std::pair{"2412", 4.0}}) {
+    SCOPED_TRACE(section);
+    useNaca4(section, 121);
+    const int n = 121;
+    AirfoilPerformance inviscid, laminar, turbulent;
+    ASSERT_FALSE(ComputeAirfoilPerformance(alpha, true, false, inviscid));
+    const auto panelCp = PublicStuff.PanelCp;
+    ASSERT_FALSE(ComputeAirfoilPerformance(alpha, false, false, turbulent));
+    ASSERT_FALSE(ComputeAirfoilPerformance(alpha, false, true, laminar));
+    const auto& p = PublicStuff;
+
+    EXPECT_EQ(laminar.LowerSepX, p.AirfoilX[1]);
+    EXPECT_EQ(laminar.LowerSepY, p.AirfoilY[1]);
+    EXPECT_EQ(laminar.UpperSepX, p.AirfoilX[n]);
+    EXPECT_EQ(laminar.UpperSepY, p.AirfoilY[n]);
+    EXPECT_EQ(laminar.LowerSepCp, std::min(p.NodeCp[1], 1.0));
+    EXPECT_EQ(laminar.UpperSepCp, std::min(p.NodeCp[n], 1.0));
+    EXPECT_GE(*laminar.UpperTransX, *turbulent.UpperTransX);
+    EXPECT_GE(*laminar.LowerTransX, *turbulent.LowerTransX);
+    EXPECT_LT(*laminar.UpperTransX, 1.0);  // the laminar layer separates before the trailing edge
+    EXPECT_GT(laminar.DragCoef, 0.0);
+    EXPECT_LT(laminar.DragCoef, turbulent.DragCoef);
+
+    for (int j = 2; j <= n - 1; ++j) EXPECT_EQ(p.PanelCp[j], panelCp[j]) << j;
+    EXPECT_NEAR(p.PanelCp[1], std::min(p.NodeCp[1], 1.0), 1e-15);
+    EXPECT_NEAR(p.PanelCp[n], std::min(p.NodeCp[n], 1.0), 1e-15);
+  }
+  // A symmetric section at zero incidence: the same laminar exit on both surfaces.
+  useNaca4("0012", 121);
+  AirfoilPerformance r;
+  ASSERT_FALSE(ComputeAirfoilPerformance(0.0, false, true, r));
+  EXPECT_NEAR(*r.UpperTransX, *r.LowerTransX, 1e-12);
+}
+
+// A turbulent separation ahead of the trailing edge: from the separation station on, the
+// surface's PanelCp entries take the station pressures; ahead of it they stay the panel
+// method's.
+TEST(AirfoilPerformance, SeparatedRegionTakesTheStationPressures) {
+  SolverFolder folder;
+  useNaca4("0012", 181);
+  PublicStuff.TransitionCriterion = "Wazzan";
+  AirfoilPerformance inviscid, r;
+  ASSERT_FALSE(ComputeAirfoilPerformance(16.0, true, false, inviscid));
+  const auto panelCp = PublicStuff.PanelCp;
+  ASSERT_FALSE(ComputeAirfoilPerformance(16.0, false, false, r));
+  const auto& p = PublicStuff;
+  const int s = r.StagnationNode;
+  const int sep = stationAt(r.UpperX, r.UpperY, r.UpperCount, *r.UpperSepX, *r.UpperSepY);
+  ASSERT_GT(sep, 1);
+  ASSERT_LT(sep, r.UpperCount - 5);  // well ahead of the trailing edge
+  EXPECT_EQ(r.UpperSepCp, std::min(p.NodeCp[s + sep - 1], 1.0));
+  for (int j = 1; j < sep; ++j) EXPECT_EQ(p.PanelCp[s + j - 1], panelCp[s + j - 1]) << j;
+  for (int j = sep; j <= r.UpperCount; ++j) {
+    EXPECT_NEAR(p.PanelCp[s + j - 1], std::min(p.NodeCp[s + j - 1], 1.0), 1e-14) << j;
+  }
+  // The lower surface stays attached: only its trailing-edge entry changes.
+  EXPECT_EQ(r.LowerSepX, p.AirfoilX[1]);
+  for (int j = 2; j < s; ++j) EXPECT_EQ(p.PanelCp[j], panelCp[j]) << j;
+  // The integration sees the separated pressures.
+  EXPECT_NE(r.LiftCoef, inviscid.LiftCoef);
+}
+
+// Refused before anything is changed: no panel solution runs (no matrix.dat), and the shared
+// tables and the caller's results stay as the last analysis left them.
+TEST(AirfoilPerformance, RefusesUnsoundFlightConditionsFirst) {
+  SolverFolder folder;
+  useNaca4("2412", 121);
+  struct Case {
+    const char* name;
+    double mach, reynolds;
+    bool inviscid;
+    const char* says;
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  for (const Case& c : {Case{"Mach 1", 1.0, 3e6, true, "Mach"}, Case{"Mach 1.4", 1.4, 3e6, false, "Mach"},
+                        Case{"Mach -0.2", -0.2, 3e6, true, "Mach"}, Case{"Mach NaN", nan, 3e6, false, "Mach"},
+                        Case{"Reynolds 0", 0.1, 0.0, false, "Reynolds"},
+                        Case{"Reynolds -3e6", 0.1, -3e6, false, "Reynolds"},
+                        Case{"Reynolds inf", 0.1, inf, false, "Reynolds"}}) {
+    SCOPED_TRACE(c.name);
+    PublicStuff.Mach = 0.1;
+    PublicStuff.Reynolds = 3e6;
+    AirfoilPerformance r;
+    ASSERT_FALSE(ComputeAirfoilPerformance(3.0, false, false, r));
+    const AirfoilPerformance before = r;
+    const auto tables = tablesNow();
+    fs::remove(folder.dir() / "matrix.dat");
+
+    PublicStuff.Mach = c.mach;
+    PublicStuff.Reynolds = c.reynolds;
+    const auto refusal = ComputeAirfoilPerformance(6.0, c.inviscid, false, r);
+    ASSERT_TRUE(refusal);
+    EXPECT_NE(refusal->find(c.says), std::string::npos) << *refusal;
+    EXPECT_FALSE(fs::exists(folder.dir() / "matrix.dat"));
+    EXPECT_TRUE(r == before);
+    EXPECT_TRUE(tablesNow() == tables);
+  }
+}
+
+// Refused after the panel solution, with the shared tables and the results put back: a point
+// pressure so low that the Karman-Tsien denominator is not positive, and a solver that fails.
+TEST(AirfoilPerformance, RefusalsLeaveThePreviousAnalysis) {
+  SolverFolder folder;
+  useNaca4("0012", 121);
+  AirfoilPerformance r;
+  ASSERT_FALSE(ComputeAirfoilPerformance(2.0, false, false, r));
+  const AirfoilPerformance before = r;
+  const auto tables = tablesNow();
+
+  // At 8 degrees the suction peak is near Cp0 = -4; at M 0.95 the denominator vanishes at
+  // Cp0 = -2 b (1 + b) / M^2 = -0.91.
+  PublicStuff.Mach = 0.95;
+  auto refusal = ComputeAirfoilPerformance(8.0, false, false, r);
+  ASSERT_TRUE(refusal);
+  EXPECT_NE(refusal->find("Karman-Tsien"), std::string::npos) << *refusal;
+  EXPECT_TRUE(r == before);
+  EXPECT_TRUE(tablesNow() == tables);
+
+  PublicStuff.Mach = 0.1;
+  fs::remove(folder.dir() / "stavix");
+  refusal = ComputeAirfoilPerformance(8.0, false, false, r);
+  ASSERT_TRUE(refusal);
+  EXPECT_NE(refusal->find("stavix"), std::string::npos) << *refusal;
+  EXPECT_TRUE(r == before);
+  EXPECT_TRUE(tablesNow() == tables);
+}
+
+// During a sweep the first angle factorises the system with pardune and the next angles are
+// solved on the kept factors, with the results of a full solution.
+TEST(AirfoilPerformance, SweepAnglesOnKeptFactorsMatchFullSolutions) {
+  SolverFolder folder(SolverFolder::Programs::Logged);
+  useNaca4("2412", 121);
+  PublicStuff.SweepMode = "True";
+  PublicStuff.FactorsStale = "True";
+  AirfoilPerformance sweep;
+  ASSERT_FALSE(ComputeAirfoilPerformance(2.0, false, false, sweep));
+  EXPECT_EQ(PublicStuff.FactorsStale, "False");
+  ASSERT_FALSE(ComputeAirfoilPerformance(6.0, false, false, sweep));
+  EXPECT_EQ(folder.starts(), std::vector<std::string>{"pardune"});
+
+  PublicStuff.SweepMode = "";
+  AirfoilPerformance single;
+  ASSERT_FALSE(ComputeAirfoilPerformance(6.0, false, false, single));
+  EXPECT_EQ(folder.starts(), (std::vector<std::string>{"pardune", "stavix"}));
+  EXPECT_NEAR(sweep.LiftCoef, single.LiftCoef, 1e-9);
+  EXPECT_NEAR(sweep.DragCoef, single.DragCoef, 1e-9);
+  EXPECT_NEAR(sweep.MomentCoefLE, single.MomentCoefLE, 1e-9);
+  EXPECT_EQ(sweep.StagnationNode, single.StagnationNode);
+  EXPECT_EQ(sweep.UpperTransX, single.UpperTransX);
+  EXPECT_EQ(sweep.LowerTransX, single.LowerTransX);
+  EXPECT_EQ(sweep.UpperSepX, single.UpperSepX);
+}
+
+// The same analysis gives the same numbers whatever ran before it: other sections, other
+// angles, the laminar regime, another Mach number.
+TEST(AirfoilPerformance, SameAnalysisSameNumbersWhateverRanBefore) {
+  SolverFolder folder;
+  PublicStuff.TransitionCriterion = "Michel";
+  auto analyse = [](const char* section, double alpha, bool laminarOnly, double mach) {
+    useNaca4(section, 121);
+    PublicStuff.Mach = mach;
+    AirfoilPerformance r;
+    EXPECT_FALSE(ComputeAirfoilPerformance(alpha, false, laminarOnly, r));
+    return std::pair{r, tablesNow()};
+  };
+  const auto first = analyse("0012", 5.0, false, 0.1);
+  analyse("2412", 9.0, false, 0.3);
+  analyse("0012", 12.0, true, 0.1);
+  analyse("4412", -3.0, false, 0.2);
+  const auto again = analyse("0012", 5.0, false, 0.1);
+  EXPECT_TRUE(again.first == first.first);
+  EXPECT_TRUE(again.second == first.second);
+}
+
+// A 401-point section: surfaces of 191 and 211 stations, more than the 201 that the windows'
+// arrays held, with every station sized and every value finite; also with stagnation regions
+// clipped to Cp = 1 at Mach 0.5.
+TEST(AirfoilPerformance, FineAirfoilSurfacesFitTheirArrays) {
+  SolverFolder folder;
+  useNaca4("0012", 401);
+  AirfoilPerformance r;
+  ASSERT_FALSE(ComputeAirfoilPerformance(5.0, false, false, r));
+  EXPECT_EQ(r.StagnationNode, 191);
+  EXPECT_EQ(r.LowerCount, 191);
+  EXPECT_EQ(r.UpperCount, 211);
+  EXPECT_EQ(r.UpperThickness.size(), 212u);
+  EXPECT_EQ(r.LowerThickness.size(), 192u);
+  EXPECT_EQ(r.UpperX[211], PublicStuff.AirfoilX[401]);
+  EXPECT_EQ(r.LowerX[191], PublicStuff.AirfoilX[1]);
+  for (double t : r.UpperThickness) EXPECT_TRUE(std::isfinite(t) && t >= 0.0);
+  for (double t : r.LowerThickness) EXPECT_TRUE(std::isfinite(t) && t >= 0.0);
+  EXPECT_GT(r.DragCoef, 0.004);
+  EXPECT_LT(r.DragCoef, 0.010);
+
+  PublicStuff.Mach = 0.5;
+  for (double alpha : {0.0, 10.0}) {
+    ASSERT_FALSE(ComputeAirfoilPerformance(alpha, false, false, r)) << alpha;
+    int clipped = 0;
+    for (int i = 1; i <= 401; ++i) clipped += PublicStuff.NodeCp[i] > 1.0;
+    EXPECT_GE(clipped, 2) << alpha;
+    EXPECT_TRUE(std::isfinite(r.DragCoef) && r.DragCoef > 0.0) << alpha;
+    EXPECT_TRUE(std::isfinite(r.LiftCoef)) << alpha;
+    for (double t : r.UpperThickness) EXPECT_TRUE(std::isfinite(t)) << alpha;
+    for (double t : r.LowerThickness) EXPECT_TRUE(std::isfinite(t)) << alpha;
+  }
+}
+
+// The stored points are already in chord units: at the same Reynolds number a chord of 2 ft
+// instead of 1 ft changes neither the drag nor the layer (with forced transition, which does
+// not depend on the chord).
+TEST(AirfoilPerformance, ChordDoesNotScaleTheDrag) {
+  SolverFolder folder;
+  useNaca4("2412", 121);
+  PublicStuff.TransitionCriterion = "Forced";
+  PublicStuff.ForcedTransitionX = 0.1;
+  AirfoilPerformance one, two;
+  ASSERT_FALSE(ComputeAirfoilPerformance(3.0, false, false, one));
+  PublicStuff.Chord = 2.0;
+  ASSERT_FALSE(ComputeAirfoilPerformance(3.0, false, false, two));
+  EXPECT_GT(one.DragCoef, 0.004);
+  EXPECT_TRUE(one == two);
+}
+
+// The laminar march's diagnostic reaches the caller's sink, and the analysis goes on: a 6 per
+// cent double wedge at zero incidence accelerates the flow so sharply into its ridge that the
+// laminar shape factor falls below 1.6 there, on both surfaces alike.
+TEST(AirfoilPerformance, ForwardsTheLaminarDiagnostic) {
+  SolverFolder folder;
+  const int n = 121;
+  Points wedge;
+  for (int i = 0; i < n; ++i) {
+    const double u = static_cast<double>(i) / (n - 1);  // the lower surface first
+    const double x = u < 0.5 ? 1.0 - 2.0 * u : 2.0 * u - 1.0;
+    const double half = 0.06 * std::min(x, 1.0 - x);
+    wedge.emplace_back(x, u < 0.5 ? -half : half);
+  }
+  setAirfoil(wedge, "double wedge");
+  std::vector<std::string> messages;
+  AirfoilPerformance told, silent;
+  ASSERT_FALSE(ComputeAirfoilPerformance(0.0, false, false, told,
+                                         [&messages](const std::string& m) { messages.push_back(m); }));
+  ASSERT_EQ(messages.size(), 2u);
+  for (const std::string& m : messages) EXPECT_EQ(m.rfind("hh(30) =  1.4", 0), 0u) << m;
+  ASSERT_FALSE(ComputeAirfoilPerformance(0.0, false, false, silent));
+  EXPECT_TRUE(told == silent);
+  EXPECT_GT(told.DragCoef, 0.0);
+}
