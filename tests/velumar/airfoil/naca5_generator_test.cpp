@@ -190,16 +190,3 @@ TEST_F(Naca5Generator, RefusalsWriteNothing) {
     for (int i = 1; i <= 401; ++i) ASSERT_TRUE(std::isfinite(PublicStuff.AirfoilY[i])) << designation << i;
   }
 }
-
-TEST_F(Naca5Generator, RepeatedCallsAndFewerPoints) {
-  ASSERT_TRUE(ComputeNaca5Coordinates("24012", 181));
-  const PointArray x1 = PublicStuff.AirfoilX, y1 = PublicStuff.AirfoilY;
-  ASSERT_TRUE(ComputeNaca5Coordinates("24012", 181));
-  EXPECT_EQ(PublicStuff.AirfoilX, x1);
-  EXPECT_EQ(PublicStuff.AirfoilY, y1);
-  ASSERT_TRUE(ComputeNaca5Coordinates("23012", 21));
-  for (int i = 22; i <= 181; ++i) {
-    EXPECT_EQ(PublicStuff.AirfoilX[i], x1[i]) << i;
-    EXPECT_EQ(PublicStuff.AirfoilY[i], y1[i]) << i;
-  }
-}

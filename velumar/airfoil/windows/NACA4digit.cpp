@@ -46,13 +46,6 @@ QLabel* wrappedLabel(QWidget* parent, const QString& caption, forms::Twips at) {
   return l;
 }
 
-forms::TextBox* outputBox(QWidget* parent, const char* name, forms::Twips at) {
-  forms::TextBox* box = forms::addTextBox(parent, name, "", at);
-  box->setLocked(true);
-  box->setBackColor(forms::kPaleGrey);
-  return box;
-}
-
 }  // namespace
 
 NACA4digit::NACA4digit() : forms::ChildForm("NACA4digit", kNACA4digitCaption, 12500, 9000) {
@@ -97,24 +90,7 @@ NACA4digit::NACA4digit() : forms::ChildForm("NACA4digit", kNACA4digitCaption, 12
   N4seconddigitupdown_ = updowns[1];
   N4thicknessupdown_ = updowns[2];
 
-  f = forms::addFrame(this, "Frame7", "Extras", {colL, 5040, colW, 1620});
-  const struct {
-    const char* name;
-    const char* caption;
-  } extras[] = {{"N4LERad", "LE Radius, %c"},
-                {"N4thkmax", "Max Thk Loc., %c"},
-                {"N4TEAngle", "TE incl angle, deg"},
-                {"N4TEThickness", "TE Thickness, %c"}};
-  forms::TextBox* extraBoxes[4];
-  for (int r = 0; r < 4; ++r) {
-    const double y = 240 + r * 330;
-    forms::addLabel(f, nullptr, extras[r].caption, {150, y + 30, 1650, 255});
-    extraBoxes[r] = outputBox(f, extras[r].name, {1800, y, 870, 300});
-  }
-  N4LERad_ = extraBoxes[0];
-  N4thkmax_ = extraBoxes[1];
-  N4TEAngle_ = extraBoxes[2];
-  N4TEThickness_ = extraBoxes[3];
+  extras_ = addExtrasFrame(this, "N4", colL, 5040, colW, 1620);
 
   crosshair_ = addCrosshairFrame(this, colL, 6720, colW, 1020);
 
@@ -195,10 +171,7 @@ void NACA4digit::Regenerate(std::optional<std::int16_t> count) {
   if (count) PublicStuff.AirfoilPointCount = *count;
   const std::optional<ClosedFormExtras> extras = ComputeNaca4Coordinates(fourDigits(*v), PublicStuff.AirfoilPointCount);
   if (!extras) return;
-  N4thkmax_->setText8(extras->maxThicknessLocation);
-  N4LERad_->setText8(extras->leRadiusText);
-  N4TEAngle_->setText8(extras->teAngleText);
-  N4TEThickness_->setText8(extras->teThicknessText);
+  extras_.show(*extras);
   PlotStyle style;
   style.order = BlockOrder::OutlineFirst;
   style.divisor = PublicStuff.Chord;

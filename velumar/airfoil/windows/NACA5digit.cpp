@@ -97,26 +97,7 @@ NACA5digit::NACA5digit() : forms::ChildForm("NACA5digit", kNACA5digitCaption, 12
   N5thirddigitupdown_ = updowns[2];
   N5thicknessupdown_ = updowns[3];
 
-  f = forms::addFrame(this, "Frame7", "Extras", {colL, 5640, colW, 1560});
-  const struct {
-    const char* name;
-    const char* caption;
-  } extras[] = {{"N5LERad", "LE Radius, %c"},
-                {"N5thkmax", "Max Thk Loc., %c"},
-                {"N5TEAngle", "TE incl angle, deg"},
-                {"N5TEThickness", "TE Thickness, %c"}};
-  forms::TextBox* extraBoxes[4];
-  for (int r = 0; r < 4; ++r) {
-    const double y = 240 + r * 315;
-    forms::addLabel(f, nullptr, extras[r].caption, {150, y + 30, 1650, 255});
-    extraBoxes[r] = forms::addTextBox(f, extras[r].name, "", {1800, y, 870, 300});
-    extraBoxes[r]->setLocked(true);
-    extraBoxes[r]->setBackColor(forms::kPaleGrey);
-  }
-  N5LERad_ = extraBoxes[0];
-  N5thkmax_ = extraBoxes[1];
-  N5TEAngle_ = extraBoxes[2];
-  N5TEThickness_ = extraBoxes[3];
+  extras_ = addExtrasFrame(this, "N5", colL, 5640, colW, 1560);
 
   crosshair_ = addCrosshairFrame(this, colL, 7260, colW, 1000);
 
@@ -129,10 +110,8 @@ NACA5digit::NACA5digit() : forms::ChildForm("NACA5digit", kNACA5digitCaption, 12
   connect(NACA5digitseries_, &forms::TextBox::changed, this, &NACA5digit::designationChanged);
   connect(NACA5digitseries_, &forms::TextBox::enterPressed, this, &NACA5digit::designationEnter);
   connect(Npts_, &forms::TextBox::changed, this, &NACA5digit::nptsChanged);
-  connect(N5firstdigit_, &forms::TextBox::changed, this, &NACA5digit::firstDigitChanged);
-  connect(N5seconddigit_, &forms::TextBox::changed, this, &NACA5digit::secondDigitChanged);
-  connect(N5thirddigit_, &forms::TextBox::changed, this, &NACA5digit::thirdDigitChanged);
-  connect(N5thickness_, &forms::TextBox::changed, this, &NACA5digit::thicknessChanged);
+  for (int place = 0; place < 4; ++place)
+    connect(digitBoxes[place], &forms::TextBox::changed, this, [this, place] { digitChanged(place); });
 
   // The first digit keeps 1..9 (a 0 typed into its box unchecks "Loc of Max Camber", which
   // the up arrow to 1 checks again), the second 1..8, the third 0..9, the thickness 0..51.
@@ -215,10 +194,7 @@ void NACA5digit::regenerateNow() {
   PublicStuff.AirfoilPointCount = n;
   ++depth_;  // nothing that the message or the boxes below set off makes another section now
   if (g->thicknessSeemsZero) forms::msgBox(this, kThicknessSeemsZeroMessage);
-  N5thkmax_->setText8(g->extras.maxThicknessLocation);
-  N5LERad_->setText8(g->extras.leRadiusText);
-  N5TEAngle_->setText8(g->extras.teAngleText);
-  N5TEThickness_->setText8(g->extras.teThicknessText);
+  extras_.show(g->extras);
   PlotStyle style;
   style.order = BlockOrder::OutlineFirst;
   style.noCamberTicks = NoCamberTicks::AtOrigin;
@@ -268,59 +244,26 @@ void NACA5digit::nptsChanged() {
   Regenerate();
 }
 
-void NACA5digit::firstDigitChanged() {
+// A digit box changed: the boxes before it take the designation's digits, and the designation
+// takes the box's number in its place, keeping its other digits. A first digit of 0 (no
+// camber) unchecks "Loc of Max Camber".
+void NACA5digit::digitChanged(int place) {
+  static constexpr long long kWeight[4] = {10000, 1000, 100, 1};
+  forms::TextBox* const boxes[4] = {N5firstdigit_, N5seconddigit_, N5thirddigit_, N5thickness_};
   Nesting nest(*this);
-  if (!nest || N5firstdigit_->text().isEmpty() || NACA5digitseries_->text().isEmpty()) return;
+  if (!nest || boxes[place]->text().isEmpty() || NACA5digitseries_->text().isEmpty()) return;
   const std::optional<Naca5Designation> d = designationOf(NACA5digitseries_);
-  const std::optional<long long> first = digitValue(N5firstdigit_);
-  if (!d || !first) return;
-  const long long next = 10000 * *first + (d->value - 10000LL * d->L);
+  const std::optional<long long> value = digitValue(boxes[place]);
+  if (!d || !value) return;
+  // The digits before the place, the box's number, the digits after it (the thickness has
+  // two digits).
+  const long long v = d->value, span = place == 3 ? 100 : 10 * kWeight[place];
+  const long long next = v - v % span + kWeight[place] * *value + v % kWeight[place];
   if (!naca5Designation(shortest(static_cast<double>(next)))) return;
-  if (*first == 0) draw_.maxCamber->setValue(0);
+  const int leading[3] = {d->L, d->P, d->Q};
+  for (int k = 0; k < place; ++k) boxes[k]->setText8(shortest(leading[k]));
+  if (place == 0 && *value == 0) draw_.maxCamber->setValue(0);
   writeDesignation(next, "000##");
-}
-
-void NACA5digit::secondDigitChanged() {
-  Nesting nest(*this);
-  if (!nest || N5seconddigit_->text().isEmpty() || NACA5digitseries_->text().isEmpty()) return;
-  const std::optional<Naca5Designation> d = designationOf(NACA5digitseries_);
-  const std::optional<long long> second = digitValue(N5seconddigit_);
-  if (!d || !second) return;
-  // The digits after the second (v - 10000 first would keep the old second digit as well).
-  const long long lastThree = d->value % 1000;
-  if (!naca5Designation(shortest(static_cast<double>(10000LL * d->L + 1000 * *second + lastThree)))) return;
-  N5firstdigit_->setText8(shortest(d->L));
-  const std::optional<long long> first = digitValue(N5firstdigit_);
-  if (first) writeDesignation(10000 * *first + 1000 * *second + lastThree, "000##");
-}
-
-void NACA5digit::thirdDigitChanged() {
-  Nesting nest(*this);
-  if (!nest || N5thirddigit_->text().isEmpty() || NACA5digitseries_->text().isEmpty()) return;
-  const std::optional<Naca5Designation> d = designationOf(NACA5digitseries_);
-  const std::optional<long long> third = digitValue(N5thirddigit_);
-  if (!d || !third) return;
-  const long long lastTwo = d->value % 100;
-  if (!naca5Designation(shortest(static_cast<double>(10000LL * d->L + 1000LL * d->P + 100 * *third + lastTwo))))
-    return;
-  N5firstdigit_->setText8(shortest(d->L));
-  N5seconddigit_->setText8(shortest(d->P));
-  const std::optional<long long> first = digitValue(N5firstdigit_), second = digitValue(N5seconddigit_);
-  if (first && second) writeDesignation(10000 * *first + 1000 * *second + 100 * *third + lastTwo, "000##");
-}
-
-void NACA5digit::thicknessChanged() {
-  Nesting nest(*this);
-  if (!nest || N5thickness_->text().isEmpty() || NACA5digitseries_->text().isEmpty()) return;
-  const std::optional<Naca5Designation> d = designationOf(NACA5digitseries_);
-  const std::optional<long long> t = digitValue(N5thickness_);
-  if (!d || !t) return;
-  if (!naca5Designation(shortest(static_cast<double>(10000LL * d->L + 1000LL * d->P + 100LL * d->Q + *t)))) return;
-  N5firstdigit_->setText8(shortest(d->L));
-  N5seconddigit_->setText8(shortest(d->P));
-  N5thirddigit_->setText8(shortest(d->Q));
-  const auto first = digitValue(N5firstdigit_), second = digitValue(N5seconddigit_), third = digitValue(N5thirddigit_);
-  if (first && second && third) writeDesignation(10000 * *first + 1000 * *second + 100 * *third + *t, "000##");
 }
 
 // An arrow: the box's leading number one up or down when it lies within lowest..highest

@@ -15,6 +15,7 @@
 #include "forms/PictureBox.h"
 #include "forms/controls.h"
 #include "velumar/airfoil/windows/AirfoilPlot.h"
+#include "velumar/airfoil/windows/ExtrasFrame.h"
 
 #include <QLabel>
 #include <cstdint>
@@ -50,7 +51,7 @@ class NACA5digit : public forms::ChildForm {
   QLabel* ChordUnits_;
   forms::TextBox *N5firstdigit_, *N5seconddigit_, *N5thirddigit_, *N5thickness_;
   forms::UpDown *N5firstdigitupdown_, *N5seconddigitupdown_, *N5thirddigitupdown_, *N5thicknessupdown_;
-  forms::TextBox *N5LERad_, *N5thkmax_, *N5TEAngle_, *N5TEThickness_;
+  ExtrasFrame extras_;
   DrawFrame draw_;
   CrosshairFrame crosshair_;
   forms::PictureBox* N5Pic_;
@@ -65,10 +66,7 @@ class NACA5digit : public forms::ChildForm {
   void designationChanged();
   void designationEnter();
   void nptsChanged();
-  void firstDigitChanged();
-  void secondDigitChanged();
-  void thirdDigitChanged();
-  void thicknessChanged();
+  void digitChanged(int place);  // 0 the first digit, 1 the second, 2 the third, 3 the thickness
   void stepDigit(forms::TextBox* box, int step, double lowest, double highest, const char* mask);
   void checkThicknessTicksAtOnePerCent();
   // Writes a rebuilt designation with the mask; nothing when it is not one (a second digit of
