@@ -56,18 +56,13 @@ NACA5digit::NACA5digit() : forms::ChildForm("NACA5digit", kNACA5digitCaption, 12
   setFormBackColor(forms::kLightGrey);
   constexpr double colL = 120, colW = 2820;
 
-  QGroupBox* f = forms::addFrame(this, "Frame1", "Airfoil", {colL, 60, colW, 660});
-  NACA5digitseries_ = forms::addTextBox(f, "NACA5digitseries", "25012", {180, 270, 1200, 315});
+  const SectionInputs inputs = addSectionInputs(this, colL, colW, "NACA5digitseries", "25012", "121");
+  NACA5digitseries_ = inputs.designation;
+  Npts_ = inputs.npts;
+  ChordLength_ = inputs.chordLength;
+  ChordUnits_ = inputs.chordUnits;
 
-  f = forms::addFrame(this, "Frame2", "No. Airfoil Pts", {colL, 780, colW, 660});
-  Npts_ = forms::addTextBox(f, "Npts", "121", {180, 270, 900, 315});
-  forms::addLabel(f, "Label1", "max = 401", {1200, 300, 1400, 255});
-
-  f = forms::addFrame(this, "Frame3", "Chord Length", {colL, 1500, colW, 660});
-  ChordLength_ = forms::addTextBox(f, "ChordLength", "1", {180, 270, 900, 315});
-  ChordUnits_ = forms::addLabel(f, "ChordUnits", "ft", {1200, 300, 600, 255});
-
-  f = forms::addFrame(this, "Frame4", "Bit by Bit", {colL, 2220, colW, 3360});
+  QGroupBox* f = forms::addFrame(this, "Frame4", "Bit by Bit", {colL, 2220, colW, 3360});
   const struct {
     const char* box;
     const char* updown;

@@ -15,7 +15,7 @@
 #include "forms/PictureBox.h"
 #include "forms/controls.h"
 #include "velumar/airfoil/windows/AirfoilPlot.h"
-#include "velumar/airfoil/windows/ExtrasFrame.h"
+#include "velumar/airfoil/windows/SectionFrames.h"
 
 #include <QLabel>
 #include <cstdint>

@@ -1,9 +1,23 @@
-#include "velumar/airfoil/windows/ExtrasFrame.h"
+#include "velumar/airfoil/windows/SectionFrames.h"
 
 #include "forms/build.h"
 #include "forms/vbcolor.h"
 
 namespace velumar {
+
+SectionInputs addSectionInputs(QWidget* parent, double left, double width, const char* designationName,
+                               const char* designation, const char* points) {
+  SectionInputs s;
+  QGroupBox* f = forms::addFrame(parent, "Frame1", "Airfoil", {left, 60, width, 660});
+  s.designation = forms::addTextBox(f, designationName, designation, {180, 270, 1200, 315});
+  f = forms::addFrame(parent, "Frame2", "No. Airfoil Pts", {left, 780, width, 660});
+  s.npts = forms::addTextBox(f, "Npts", points, {180, 270, 900, 315});
+  forms::addLabel(f, "Label1", "max = 401", {1200, 300, 1400, 255});
+  f = forms::addFrame(parent, "Frame3", "Chord Length", {left, 1500, width, 660});
+  s.chordLength = forms::addTextBox(f, "ChordLength", "1", {180, 270, 900, 315});
+  s.chordUnits = forms::addLabel(f, "ChordUnits", "ft", {1200, 300, 600, 255});
+  return s;
+}
 
 void ExtrasFrame::show(const ClosedFormExtras& extras) const {
   maxThicknessLocation->setText8(extras.maxThicknessLocation);
