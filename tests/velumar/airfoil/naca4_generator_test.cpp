@@ -3,6 +3,7 @@
 #include "sections/naca4.h"
 #include "velumar/airfoil/Naca4Generator.h"
 #include "velumar/shell/PublicStuff.h"
+#include "published_sections.h"
 
 #include <gtest/gtest.h>
 
@@ -17,53 +18,7 @@ using namespace velumar;
 
 namespace {
 
-struct Point {
-  double x, y;
-};
-
-// A published coordinate file: a title line, then x y pairs from the trailing edge over the
-// upper surface to the leading edge and back over the lower surface.
-struct PublishedSection {
-  std::vector<Point> upper, lower;  // both from the leading edge aft
-};
-
-PublishedSection readPublished(const std::string& file) {
-  std::ifstream in(std::string(SUITE_REFERENCE_DIR) + "/airfoils/" + file);
-  EXPECT_TRUE(in.good()) << file;
-  std::string line;
-  std::getline(in, line);
-  std::vector<Point> all;
-  while (std::getline(in, line)) {
-    std::istringstream fields(line);
-    Point p;
-    if (fields >> p.x >> p.y) all.push_back(p);
-  }
-  const auto le = std::min_element(all.begin(), all.end(), [](Point a, Point b) { return a.x < b.x; });
-  PublishedSection s;
-  s.upper.assign(std::make_reverse_iterator(le + 1), all.rend());
-  s.lower.assign(le, all.end());
-  return s;
-}
-
-// y of a surface at x, by linear interpolation between the points of the surface that
-// bracket it (the surface runs aft from the leading edge).
-double yAt(const std::vector<Point>& surface, double x) {
-  for (size_t i = surface.size() - 1; i > 0; --i) {
-    const Point a = surface[i - 1], b = surface[i];
-    if (a.x <= x && x <= b.x) return b.x == a.x ? a.y : a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
-  }
-  ADD_FAILURE() << "x = " << x << " is not on the surface";
-  return 0;
-}
-
-// The current airfoil as two surfaces from the leading edge aft, with x scaled by `stretch`.
-void ourSurfaces(int n, double stretch, std::vector<Point>& lower, std::vector<Point>& upper) {
-  lower.clear();
-  upper.clear();
-  const int le = (n + 1) / 2;
-  for (int i = le; i >= 1; --i) lower.push_back({PublicStuff.AirfoilX[i] * stretch, PublicStuff.AirfoilY[i]});
-  for (int i = n + 1 - le; i <= n; ++i) upper.push_back({PublicStuff.AirfoilX[i] * stretch, PublicStuff.AirfoilY[i]});
-}
+using namespace testdata;
 
 class Naca4Generator : public ::testing::Test {
  protected:
@@ -88,20 +43,9 @@ TEST_F(Naca4Generator, MatchesThePublishedSectionsAwayFromTheLeadingEdge) {
     const PublishedSection pub = readPublished(c.file);
     ASSERT_GT(pub.upper.size(), 15u);
     ASSERT_TRUE(ComputeNaca4Coordinates(c.designation, 401));
-    std::vector<Point> lower, upper;
-    ourSurfaces(401, sections::naca4ClosingStation, lower, upper);
-    double worst = 0;
-    int compared = 0;
-    for (const auto* side : {&pub.upper, &pub.lower}) {
-      const auto& ours = side == &pub.upper ? upper : lower;
-      for (const Point& p : *side) {
-        if (p.x < 0.02 || p.x > 1.0) continue;
-        worst = std::max(worst, std::fabs(yAt(ours, p.x) - p.y));
-        ++compared;
-      }
-    }
-    EXPECT_GT(compared, 25);
-    EXPECT_LT(worst, c.tolerance);
+    const Agreement a = compareWithPublished(pub, 401, sections::naca4ClosingStation, 0.02);
+    EXPECT_GT(a.compared, 25);
+    EXPECT_LT(a.worst, c.tolerance);
   }
 }
 

@@ -46,31 +46,19 @@ QLabel* wrappedLabel(QWidget* parent, const QString& caption, forms::Twips at) {
   return l;
 }
 
-forms::TextBox* outputBox(QWidget* parent, const char* name, forms::Twips at) {
-  forms::TextBox* box = forms::addTextBox(parent, name, "", at);
-  box->setLocked(true);
-  box->setBackColor(forms::kPaleGrey);
-  return box;
-}
-
 }  // namespace
 
 NACA4digit::NACA4digit() : forms::ChildForm("NACA4digit", kNACA4digitCaption, 12500, 9000) {
   setFormBackColor(forms::kLightGrey);
   constexpr double colL = 120, colW = 2820;
 
-  QGroupBox* f = forms::addFrame(this, "Frame1", "Airfoil", {colL, 60, colW, 660});
-  NACA4digitseries_ = forms::addTextBox(f, "NACA4digitseries", "4412", {180, 270, 1200, 315});
+  const SectionInputs inputs = addSectionInputs(this, colL, colW, "NACA4digitseries", "4412", "181");
+  NACA4digitseries_ = inputs.designation;
+  Npts_ = inputs.npts;
+  ChordLength_ = inputs.chordLength;
+  ChordUnits_ = inputs.chordUnits;
 
-  f = forms::addFrame(this, "Frame2", "No. Airfoil Pts", {colL, 780, colW, 660});
-  Npts_ = forms::addTextBox(f, "Npts", "181", {180, 270, 900, 315});
-  forms::addLabel(f, "Label1", "max = 401", {1200, 300, 1400, 255});
-
-  f = forms::addFrame(this, "Frame3", "Chord Length", {colL, 1500, colW, 660});
-  ChordLength_ = forms::addTextBox(f, "ChordLength", "1", {180, 270, 900, 315});
-  ChordUnits_ = forms::addLabel(f, "ChordUnits", "ft", {1200, 300, 600, 255});
-
-  f = forms::addFrame(this, "Frame4", "Bit by Bit", {colL, 2220, colW, 2760});
+  QGroupBox* f = forms::addFrame(this, "Frame4", "Bit by Bit", {colL, 2220, colW, 2760});
   struct DigitRow {
     const char* box;
     const char* updown;
@@ -97,24 +85,7 @@ NACA4digit::NACA4digit() : forms::ChildForm("NACA4digit", kNACA4digitCaption, 12
   N4seconddigitupdown_ = updowns[1];
   N4thicknessupdown_ = updowns[2];
 
-  f = forms::addFrame(this, "Frame7", "Extras", {colL, 5040, colW, 1620});
-  const struct {
-    const char* name;
-    const char* caption;
-  } extras[] = {{"N4LERad", "LE Radius, %c"},
-                {"N4thkmax", "Max Thk Loc., %c"},
-                {"N4TEAngle", "TE incl angle, deg"},
-                {"N4TEThickness", "TE Thickness, %c"}};
-  forms::TextBox* extraBoxes[4];
-  for (int r = 0; r < 4; ++r) {
-    const double y = 240 + r * 330;
-    forms::addLabel(f, nullptr, extras[r].caption, {150, y + 30, 1650, 255});
-    extraBoxes[r] = outputBox(f, extras[r].name, {1800, y, 870, 300});
-  }
-  N4LERad_ = extraBoxes[0];
-  N4thkmax_ = extraBoxes[1];
-  N4TEAngle_ = extraBoxes[2];
-  N4TEThickness_ = extraBoxes[3];
+  extras_ = addExtrasFrame(this, "N4", colL, 5040, colW, 1620);
 
   crosshair_ = addCrosshairFrame(this, colL, 6720, colW, 1020);
 
@@ -195,10 +166,7 @@ void NACA4digit::Regenerate(std::optional<std::int16_t> count) {
   if (count) PublicStuff.AirfoilPointCount = *count;
   const std::optional<ClosedFormExtras> extras = ComputeNaca4Coordinates(fourDigits(*v), PublicStuff.AirfoilPointCount);
   if (!extras) return;
-  N4thkmax_->setText8(extras->maxThicknessLocation);
-  N4LERad_->setText8(extras->leRadiusText);
-  N4TEAngle_->setText8(extras->teAngleText);
-  N4TEThickness_->setText8(extras->teThicknessText);
+  extras_.show(*extras);
   PlotStyle style;
   style.order = BlockOrder::OutlineFirst;
   style.divisor = PublicStuff.Chord;

@@ -7,6 +7,7 @@
 #include "forms/PictureBox.h"
 #include "forms/controls.h"
 #include "velumar/airfoil/windows/AirfoilPlot.h"
+#include "velumar/airfoil/windows/SectionFrames.h"
 
 #include <QLabel>
 #include <cstdint>
@@ -42,7 +43,7 @@ class NACA4digit : public forms::ChildForm {
   QLabel* ChordUnits_;
   forms::TextBox *N4firstdigit_, *N4seconddigit_, *N4thickness_;
   forms::UpDown *N4firstdigitupdown_, *N4seconddigitupdown_, *N4thicknessupdown_;
-  forms::TextBox *N4LERad_, *N4thkmax_, *N4TEAngle_, *N4TEThickness_;
+  ExtrasFrame extras_;
   DrawFrame draw_;
   CrosshairFrame crosshair_;
   forms::PictureBox* N4Pic_;

@@ -40,9 +40,10 @@ class Window {
     QTest::keyClick(box(name), Qt::Key_Return);
   }
 
-  // Makes another child window active and then this one again.
+  // Makes another child window active and then this one again (the Cp Distribution window,
+  // which neither defines an airfoil nor sets the units).
   void reactivate() {
-    app_.forms().show(FormKind::NACA5digit);
+    app_.forms().show(FormKind::Airfoilperf1);
     open();
   }
 

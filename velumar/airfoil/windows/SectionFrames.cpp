@@ -1,0 +1,54 @@
+#include "velumar/airfoil/windows/SectionFrames.h"
+
+#include "forms/build.h"
+#include "forms/vbcolor.h"
+
+namespace velumar {
+
+SectionInputs addSectionInputs(QWidget* parent, double left, double width, const char* designationName,
+                               const char* designation, const char* points) {
+  SectionInputs s;
+  QGroupBox* f = forms::addFrame(parent, "Frame1", "Airfoil", {left, 60, width, 660});
+  s.designation = forms::addTextBox(f, designationName, designation, {180, 270, 1200, 315});
+  f = forms::addFrame(parent, "Frame2", "No. Airfoil Pts", {left, 780, width, 660});
+  s.npts = forms::addTextBox(f, "Npts", points, {180, 270, 900, 315});
+  forms::addLabel(f, "Label1", "max = 401", {1200, 300, 1400, 255});
+  f = forms::addFrame(parent, "Frame3", "Chord Length", {left, 1500, width, 660});
+  s.chordLength = forms::addTextBox(f, "ChordLength", "1", {180, 270, 900, 315});
+  s.chordUnits = forms::addLabel(f, "ChordUnits", "ft", {1200, 300, 600, 255});
+  return s;
+}
+
+void ExtrasFrame::show(const ClosedFormExtras& extras) const {
+  maxThicknessLocation->setText8(extras.maxThicknessLocation);
+  leRadius->setText8(extras.leRadiusText);
+  teAngle->setText8(extras.teAngleText);
+  teThickness->setText8(extras.teThicknessText);
+}
+
+ExtrasFrame addExtrasFrame(QWidget* parent, const std::string& prefix, double left, double top, double width,
+                           double height) {
+  ExtrasFrame e;
+  e.frame = forms::addFrame(parent, "Frame7", "Extras", {left, top, width, height});
+  const struct {
+    const char* name;
+    const char* caption;
+    forms::TextBox* ExtrasFrame::*box;
+  } rows[] = {{"LERad", "LE Radius, %c", &ExtrasFrame::leRadius},
+              {"thkmax", "Max Thk Loc., %c", &ExtrasFrame::maxThicknessLocation},
+              {"TEAngle", "TE incl angle, deg", &ExtrasFrame::teAngle},
+              {"TEThickness", "TE Thickness, %c", &ExtrasFrame::teThickness}};
+  const double rowH = (height - 300) / 4;
+  for (int r = 0; r < 4; ++r) {
+    const double y = 240 + r * rowH;
+    forms::addLabel(e.frame, nullptr, rows[r].caption, {150, y + 30, 1650, 255});
+    const std::string name = prefix + rows[r].name;
+    forms::TextBox* box = forms::addTextBox(e.frame, name.c_str(), "", {1800, y, width - 1950, 300});
+    box->setLocked(true);
+    box->setBackColor(forms::kPaleGrey);
+    e.*rows[r].box = box;
+  }
+  return e;
+}
+
+}  // namespace velumar
