@@ -8,6 +8,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <algorithm>
 #include <cmath>
 
 namespace velumar {
@@ -25,6 +26,11 @@ forms::TextBox* resultBox(QWidget* parent, const char* name, forms::Twips at) {
 
 QLabel* label(QWidget* parent, const QString& caption, forms::Twips at) {
   return forms::addLabel(parent, nullptr, caption, at);
+}
+
+// A position or Mach number through "0.000"; empty while unset or not a number.
+std::string shown(const std::optional<double>& v) {
+  return v && std::isfinite(*v) ? numtext::formatMask(*v, "0.000") : std::string();
 }
 
 QLabel* centredLabel(QWidget* parent, const QString& caption, forms::Twips at) {
@@ -151,7 +157,8 @@ void Airfoilperf1::build() {
                {"drwseppts", "Separation pts", &Airfoilperf1::drwseppts_},
                {"drwminp", "pt of Min pressure", &Airfoilperf1::drwminp_}};
   for (int k = 0; k < 7; ++k)
-    this->*draws[k].box = forms::addCheckBox(f, draws[k].name, draws[k].caption, true, {150, 270.0 + 330 * k, 3240, 300});
+    this->*draws[k].box =
+        forms::addCheckBox(f, draws[k].name, draws[k].caption, true, {150, 270.0 + 330 * k, 3240, 300});
   drwbl_ = forms::addCheckBox(f, "drwbl", "Boundary Layer,", true, {150, 2580, 1650, 300});
   label(f, "Mag.  x", {1830, 2610, 690, kLabelHeight});
   blmag_ = forms::addTextBox(f, "blmag", "1", {2520, 2580, 600, kBoxHeight});
@@ -254,6 +261,101 @@ void Airfoilperf1::computeperformance_Click() {
     return;
   }
   if (std::fabs(ps.AirfoilY[1] - ps.AirfoilY[n]) > 1e-5) forms::msgBox(this, kTrailingEdgeNotClosed);
+
+  if (OptForced_->value()) {
+    ps.TransitionCriterion = "Forced";
+    ps.ForcedTransitionX = numtext::leadingNumber(xftransition_->text8());
+  } else if (OptMichel_->value()) {
+    ps.TransitionCriterion = "Michel";
+  } else if (OptWazzan_->value()) {
+    ps.TransitionCriterion = "Wazzan";
+  } else {
+    ps.TransitionCriterion = "Cebeci";
+  }
+
+  // The laminar march's diagnostic messages are shown as they come; the analysis goes on
+  // when the user has closed each one.
+  AirfoilPerformance res;
+  const auto report = [this](const std::string& text) { forms::msgBox(this, text); };
+  const double angle = numtext::leadingNumber(alpha_->text8());
+  if (const std::optional<std::string> why =
+          ComputeAirfoilPerformance(angle, inviscidOnly(), laminarOnly(), res, report)) {
+    forms::msgBox(this, *why);
+    return;
+  }
+  takeResults(res);
+
+  LiftCoeff_->setText8(numtext::formatMask(res.LiftCoef, "0.0000"));
+  DragCoeff_->setText8(numtext::formatMask(res.DragCoef, "#0.00000"));
+  LEMomentcoeff_->setText8(numtext::formatMask(res.MomentCoefLE, "0.0000"));
+  qtrMomentcoeff_->setText8(numtext::formatMask(res.MomentCoefQC, "0.00000"));
+  Cpminimum_->setText8(numtext::formatMask(*cpmin, "#0.0000") + " (" + numtext::formatMask(*xcpmin, "0.0000") + ", " +
+                       numtext::formatMask(*ycpmin, "0.0000") + ")");
+  const int s = std::clamp(res.StagnationNode, 1, n);
+  xst = ps.AirfoilX[s];
+  yst = ps.AirfoilY[s];
+  LEStagPt_->setText8("(" + numtext::formatMask(*xst, "0.0000") + ", " + numtext::formatMask(*yst, "0.0000") + ")");
+  Mcritp_->setText8(shown(res.CriticalMach));
+  xseplp_->setText8(shown(xspl));
+  xsepup_->setText8(shown(xspu));
+  xtranslp_->setText8(shown(xtrnsl));
+  xtransup_->setText8(shown(xtrnsu));
+
+  // The smallest corrected point pressure of each surface; the stagnation point belongs to
+  // neither.
+  cpminl = 1e20;
+  for (int i = 1; i <= s - 1; ++i)
+    if (ps.NodeCp[i] < *cpminl) {
+      cpminl = ps.NodeCp[i];
+      xcpminl = ps.AirfoilX[i];
+      ycpminl = ps.AirfoilY[i];
+    }
+  cpminu = 1e20;
+  for (int i = s + 1; i <= n; ++i)
+    if (ps.NodeCp[i] < *cpminu) {
+      cpminu = ps.NodeCp[i];
+      xcpminu = ps.AirfoilX[i];
+      ycpminu = ps.AirfoilY[i];
+    }
+
+  // Each box that changes state here draws the pressure plot once more over the present
+  // picture, before the new drawing below.
+  const int viscousMarkers = inviscidOnly() ? 0 : 1;
+  drwtrans_->setValue(viscousMarkers);
+  drwseppts_->setValue(viscousMarkers);
+  drwbl_->setValue(viscousMarkers);
+
+  if (drwAirfoil_->isChecked1()) {
+    double Offset = 0;
+    DrawAirfoilAndMarkers(ps.AirfoilX, ps.AirfoilY, n, Offset);
+    if (drwbl_->isChecked1())
+      DrawBoundaryLayer(Offset, res.LowerX, res.LowerY, res.LowerThickness, res.LowerCount, res.UpperX, res.UpperY,
+                        res.UpperThickness, res.UpperCount);
+  }
+  plotcp(ps.AirfoilX, ps.AirfoilY, n);
+}
+
+// The members that an analysis wrote; the boundary-layer results of an inviscid analysis
+// are not written, so the members keep those of the last viscous one.
+void Airfoilperf1::takeResults(const AirfoilPerformance& res) {
+  xcpmin = res.MinPanelCpX;
+  ycpmin = res.MinPanelCpY;
+  cpmin = res.MinPanelCp;
+  const auto take = [](std::optional<double>& member, const std::optional<double>& value) {
+    if (value) member = value;
+  };
+  take(xspl, res.LowerSepX);
+  take(yspl, res.LowerSepY);
+  take(cpsepl, res.LowerSepCp);
+  take(xspu, res.UpperSepX);
+  take(yspu, res.UpperSepY);
+  take(cpsepu, res.UpperSepCp);
+  take(xtrnsl, res.LowerTransX);
+  take(ytrnsl, res.LowerTransY);
+  take(cptransl, res.LowerTransCp);
+  take(xtrnsu, res.UpperTransX);
+  take(ytrnsu, res.UpperTransY);
+  take(cptransu, res.UpperTransCp);
 }
 
 }  // namespace velumar

@@ -14,6 +14,7 @@
 #include "forms/ChildForm.h"
 #include "forms/PictureBox.h"
 #include "forms/controls.h"
+#include "velumar/analysis/AirfoilPerformance.h"
 #include "velumar/analysis/windows/CpPlots.h"
 #include "velumar/shell/PublicStuff.h"
 
@@ -94,6 +95,7 @@ class Airfoilperf1 : public forms::ChildForm, public CpResults, public CpFrame {
   void machEnter();
   void reynoldsEnter();
   void redrawFromMarkerBox();
+  void takeResults(const AirfoilPerformance& res);
 };
 
 }  // namespace velumar

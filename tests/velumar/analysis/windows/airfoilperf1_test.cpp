@@ -6,8 +6,10 @@
 #include "forms/WaitCursor.h"
 #include "forms/controls.h"
 #include "forms/vbcolor.h"
+#include "numtext/numtext.h"
 #include "support/velumar_support.h"
 #include "velumar/airfoil/Naca4Generator.h"
+#include "velumar/analysis/PanelSystem.h"
 #include "velumar/analysis/windows/Airfoilperf1.h"
 #include "velumar/shell/PublicStuff.h"
 
@@ -15,8 +17,12 @@
 #include <QGroupBox>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <vector>
 
 using namespace velumar;
 using Call = forms::PictureBox::Call;
@@ -43,9 +49,7 @@ class Window {
   }
   // A click on a check box, as the user's.
   void toggle(const char* name) const { static_cast<QAbstractButton*>(check(name))->click(); }
-  void compute() const {
-    QTest::mouseClick(form_->findChild<QPushButton*>("computeperformance"), Qt::LeftButton);
-  }
+  void compute() const { QTest::mouseClick(form_->findChild<QPushButton*>("computeperformance"), Qt::LeftButton); }
   void spin(bool up) const {
     auto* arrows = form_->findChild<forms::UpDown*>("alphaUpDown1");
     if (up)
@@ -67,6 +71,57 @@ class Window {
   testsupport::VelumarFixture& app_;
   Airfoilperf1* form_ = nullptr;
 };
+
+// The solver's answer file is looked for every 5 ms, so that the analyses of the tests run
+// fast; the exchange is otherwise the program's own.
+class FastSolverWait {
+ public:
+  FastSolverWait() : saved_(PanelSolverWait()) { PanelSolverWait().poll = std::chrono::milliseconds(5); }
+  ~FastSolverWait() { PanelSolverWait() = saved_; }
+
+ private:
+  exchange::WaitOptions saved_;
+};
+
+// How many pressure plots the picture holds since it was last cleared (each draws its axis
+// label "x/c").
+int plotsDrawn(const forms::PictureBox* pic) {
+  int k = 0;
+  for (const Call& c : pic->calls())
+    if (c.op == Call::Text && c.text == "x/c") ++k;
+  return k;
+}
+
+// The fill colours of the marker dots in drawing order: the commonest colour other than the
+// outline's black among the pixels inside each dot (the boundary layer's lines are drawn
+// over the airfoil's dots).
+std::vector<std::uint32_t> dotColours(const forms::PictureBox* pic) {
+  std::vector<std::uint32_t> out;
+  const QImage& image = pic->image();
+  for (const Call& c : pic->calls()) {
+    if (c.op != Call::Circle) continue;
+    const QPoint centre = pic->toPixel(c.x1, c.y1);
+    std::map<std::uint32_t, int> seen;
+    for (int dx = -2; dx <= 2; ++dx)
+      for (int dy = -2; dy <= 2; ++dy) {
+        const QPoint p = centre + QPoint(dx, dy);
+        if (dx * dx + dy * dy > 4 || !image.rect().contains(p)) continue;
+        const std::uint32_t colour = forms::toVbColor(image.pixelColor(p));
+        if (colour != forms::kBlack) ++seen[colour];
+      }
+    std::uint32_t best = forms::kBlack;
+    int most = 0;
+    for (const auto& [colour, count] : seen)
+      if (count > most) {
+        best = colour;
+        most = count;
+      }
+    out.push_back(best);
+  }
+  return out;
+}
+
+double number(const QString& text) { return text.toDouble(); }
 
 // A NACA 4-digit section with n points as the current airfoil, as its window leaves it.
 void makeCurrentAirfoil(const char* designation, int n = 121) {
@@ -99,8 +154,8 @@ class Airfoilperf1Test : public QObject {
     for (const char* name : {"OptMichel", "OptCebici", "OptForced"}) QVERIFY2(!w.option(name)->value(), name);
     QCOMPARE(w.option("OptWazzan")->text(), QString("Wazzan, et. al."));
     QCOMPARE(w.option("OptCebici")->text(), QString("Cebeci-Smith"));
-    for (const char* name : {"drwAirfoil", "drwAxes", "drwGrid", "drwLEstag", "drwtrans", "drwseppts", "drwminp",
-                             "drwbl", "drwcpdist"})
+    for (const char* name :
+         {"drwAirfoil", "drwAxes", "drwGrid", "drwLEstag", "drwtrans", "drwseppts", "drwminp", "drwbl", "drwcpdist"})
       QVERIFY2(w.check(name)->value() == 1, name);
     QCOMPARE(w.check("Inv_Only")->value(), 0);
     QCOMPARE(w.check("Laminar_Only")->value(), 0);
@@ -264,7 +319,8 @@ class Airfoilperf1Test : public QObject {
     QCOMPARE(w.picture()->calls().front().op, Call::Point);
     QCOMPARE(w.picture()->pixelAt(10, 10), forms::kRed);
     // The boxes without handlers draw nothing.
-    for (const char* name : {"drwAirfoil", "drwAxes", "drwGrid", "drwcpdist", "Inv_Only", "Laminar_Only"}) w.toggle(name);
+    for (const char* name : {"drwAirfoil", "drwAxes", "drwGrid", "drwcpdist", "Inv_Only", "Laminar_Only"})
+      w.toggle(name);
     QCOMPARE(w.picture()->calls().size(), before);
     // Before any airfoil exists a marker box must not fail either.
     PublicStuff.AirfoilPointCount = 0;
@@ -344,6 +400,335 @@ class Airfoilperf1Test : public QObject {
     QVERIFY(w.picture()->calls().empty());
     QCOMPARE(w.check("drwbl")->value(), 1);
     QVERIFY(!QFile::exists(app.appFolder().file("matrix.dat")));
+  }
+
+  // NACA 0012 at 0 degrees without compressibility: no lift, the stagnation point at the
+  // leading edge, equal pressures at mirror points, and the suction peak of the published
+  // velocity distribution ((v/V)^2 = 1.41 near 10 % chord, Abbott and von Doenhoff, Theory of
+  // Wing Sections, appendix I) on both surfaces.
+  void symmetricSectionAtZeroLift() {
+    testsupport::VelumarFixture app;
+    FastSolverWait fast;
+    forms::MessageRecorder messages;
+    makeCurrentAirfoil("0012", 121);
+    Window w(app);
+    w.enter("MachNumber", "0");
+    w.toggle("Inv_Only");
+    w.compute();
+    QVERIFY2(messages.texts().isEmpty(), qPrintable(messages.texts().join("|")));
+    QCOMPARE(w.text("LiftCoeff"), QString("0.0000"));
+    QCOMPARE(w.text("DragCoeff"), QString("0.00000"));
+    QCOMPARE(w.text("LEStagPt"), QString("(0.0000, 0.0000)"));
+    QVERIFY(std::fabs(number(w.text("qtrMomentcoeff"))) < 1e-4);
+    Airfoilperf1* f = w.form();
+    QCOMPARE(*f->xst, 0.0);
+    for (int i = 2; i <= 60; ++i)
+      QVERIFY2(std::fabs(PublicStuff.NodeCp[i] - PublicStuff.NodeCp[122 - i]) < 1e-6, qPrintable(QString::number(i)));
+    QVERIFY(std::fabs(*f->cpminl - *f->cpminu) < 1e-6 && std::fabs(*f->xcpminl - *f->xcpminu) < 1e-12);
+    QVERIFY(std::fabs(*f->cpmin + 0.41) < 0.02);
+    QVERIFY(*f->xcpmin > 0.05 && *f->xcpmin < 0.2);
+    // The box: the smallest panel Cp and its panel midpoint.
+    const QString cp = w.text("Cpminimum");
+    QVERIFY2(cp.startsWith("-0.4") && cp.contains(" (0.") && cp.endsWith(")"), qPrintable(cp));
+    // Inviscid: nothing of the boundary layers is shown yet.
+    for (const char* name : {"xtransup", "xsepup", "xtranslp", "xseplp"}) QCOMPARE(w.text(name), QString(""));
+    QVERIFY(!f->xspl && !f->xtrnsu);
+    QVERIFY(!w.text("Mcritp").isEmpty());
+  }
+
+  // NACA 2412 at 4 degrees: the inviscid lift of a panel solution, 0.74 (2 per cent), with
+  // the suction peak on the upper surface near the leading edge, at the top of the plot.
+  void cambered2412Inviscid() {
+    testsupport::VelumarFixture app;
+    FastSolverWait fast;
+    forms::MessageRecorder messages;
+    makeCurrentAirfoil("2412", 121);
+    Window w(app);
+    w.enter("MachNumber", "0");
+    w.type("alpha", "4");
+    w.toggle("Inv_Only");
+    w.compute();
+    QVERIFY2(messages.texts().isEmpty(), qPrintable(messages.texts().join("|")));
+    QVERIFY2(std::fabs(number(w.text("LiftCoeff")) - 0.74) < 0.02 * 0.74, qPrintable(w.text("LiftCoeff")));
+    Airfoilperf1* f = w.form();
+    QVERIFY(*f->cpminu < *f->cpminl);
+    QVERIFY(*f->xcpminu < 0.05);
+    QVERIFY(*f->ycpmin > 0);  // the smallest panel Cp lies on the upper surface
+    // The highest vertex of the drawn curve (smallest picture y among the foreground lines
+    // after the axes) is the upper surface's suction peak.
+    double topY = 1e300, topX = 0;
+    for (const Call& c : w.picture()->calls())
+      if (c.op == Call::Line && c.color == w.picture()->foreColor() && c.y2 < topY && c.x1 != c.x2) {
+        topY = c.y2;
+        topX = c.x2;
+      }
+    const double worldX = f->xwl + topX / f->wide * f->dwx;
+    QVERIFY2(worldX < 0.05, qPrintable(QString::number(worldX)));
+    QVERIFY(std::fabs((f->ywl + (1 - topY / f->high) * f->dwy) + *f->cpminu) < 1e-9);
+    testsupport::saveShot(w.form()->frame(), "airfoilperf1_2412_inviscid");
+  }
+
+  // A viscous analysis of NACA 2412 at 4 degrees and Re 3e6: the boxes through their masks,
+  // plausible boundary-layer results, and the drawing with its markers in their colours.
+  void cambered2412Viscous() {
+    testsupport::VelumarFixture app;
+    FastSolverWait fast;
+    forms::MessageRecorder messages;
+    makeCurrentAirfoil("2412", 121);
+    Window w(app);
+    w.type("alpha", "4");
+    w.compute();
+    QVERIFY(!messages.texts().contains("TE not closed.  CP near TE may not be accurate..."));
+    QCOMPARE(PublicStuff.TransitionCriterion, std::string("Wazzan"));
+    const QStringList r = w.results();
+    QVERIFY2(QRegularExpression("^-?\\d\\.\\d{4}$").match(r[0]).hasMatch(), qPrintable(r[0]));
+    QVERIFY2(QRegularExpression("^\\d\\.\\d{5}$").match(r[1]).hasMatch(), qPrintable(r[1]));
+    QVERIFY2(QRegularExpression("^-?\\d\\.\\d{4}$").match(r[2]).hasMatch(), qPrintable(r[2]));
+    QVERIFY2(QRegularExpression("^-?\\d\\.\\d{5}$").match(r[3]).hasMatch(), qPrintable(r[3]));
+    QVERIFY2(QRegularExpression("^-?\\d+\\.\\d{4} \\(-?\\d\\.\\d{4}, -?\\d\\.\\d{4}\\)$").match(r[4]).hasMatch(),
+             qPrintable(r[4]));
+    QVERIFY2(QRegularExpression("^\\(-?\\d\\.\\d{4}, -?\\d\\.\\d{4}\\)$").match(r[5]).hasMatch(), qPrintable(r[5]));
+    for (int k = 6; k < 11; ++k)
+      QVERIFY2(QRegularExpression("^\\d\\.\\d{3}$").match(r[k]).hasMatch(), qPrintable(r[k]));
+    // Measured section drag of NACA 2412 near Cl 0.5 at Re 3e6 is about 0.006 to 0.007
+    // (Abbott and von Doenhoff, appendix IV); an integral-method estimate lies near it.
+    const double cd = number(r[1]);
+    QVERIFY2(cd > 0.004 && cd < 0.012, qPrintable(r[1]));
+    // The upper layer, under the stronger adverse gradient, goes turbulent first.
+    QVERIFY(number(w.text("xtransup")) < number(w.text("xtranslp")));
+    QVERIFY(number(w.text("xsepup")) >= number(w.text("xtransup")));
+    Airfoilperf1* f = w.form();
+    QCOMPARE(w.text("xtransup"), QString::fromStdString(numtext::formatMask(*f->xtrnsu, "0.000")));
+    // The critical Mach number of the smallest panel Cp lies in the subsonic range.
+    // The critical Mach number: where the Prandtl-Glauert rule Cp0 / sqrt(1 - M^2) meets the
+    // sonic pressure coefficient 2 / (gamma M^2) (((2 + (gamma - 1) M^2) / (gamma + 1))^3.5 - 1);
+    // the difference changes sign within the box's last digit.
+    const double mcrit = number(w.text("Mcritp"));
+    auto gap = [cp0 = *f->cpmin](double M) {
+      const double sonic = 2 / (1.4 * M * M) * (std::pow((2 + 0.4 * M * M) / 2.4, 3.5) - 1);
+      return cp0 / std::sqrt(1 - M * M) - sonic;
+    };
+    QVERIFY2(gap(mcrit - 0.0005) * gap(mcrit + 0.0005) <= 0, qPrintable(w.text("Mcritp")));
+
+    // The drawing: one pressure plot over a fresh picture; the airfoil's markers in the order
+    // green, green, blue, blue, red, red, yellow, the plot's in green, green, yellow, blue,
+    // blue, red, red, then the legend's yellow, green, blue, red.
+    QCOMPARE(plotsDrawn(w.picture()), 1);
+    constexpr std::uint32_t G = forms::kGreen, B = forms::kBlue, R = forms::kRed, Y = forms::kYellow;
+    QCOMPARE(dotColours(w.picture()),
+             (std::vector<std::uint32_t>{G, G, B, B, R, R, Y, G, G, Y, B, B, R, R, Y, G, B, R}));
+    // The boundary layer: the chord line and two edges of LowerCount and UpperCount points.
+    QVERIFY(w.picture()->pixelAt(5, 5) == forms::kLightCyan);
+    testsupport::saveShot(w.form()->frame(), "airfoilperf1_2412_viscous");
+  }
+
+  // "Inviscid Only" after a viscous analysis: no drag, the three viscous boxes unchecked with
+  // their handlers run (each drawing the plot over the old picture, which stays with "Airfoil"
+  // unchecked), and the transition and separation boxes keep the earlier values. A viscous
+  // analysis then checks the three boxes again.
+  void inviscidAfterViscous() {
+    testsupport::VelumarFixture app;
+    FastSolverWait fast;
+    forms::MessageRecorder messages;
+    makeCurrentAirfoil("2412", 121);
+    Window w(app);
+    w.type("alpha", "2");
+    w.compute();
+    const QStringList viscous = w.results();
+    QCOMPARE(plotsDrawn(w.picture()), 1);
+    w.toggle("drwAirfoil");
+    w.toggle("Inv_Only");
+    w.compute();
+    QCOMPARE(w.text("DragCoeff"), QString("0.00000"));
+    for (const char* name : {"drwtrans", "drwseppts", "drwbl"}) QCOMPARE(w.check(name)->value(), 0);
+    QCOMPARE(plotsDrawn(w.picture()), 1 + 3 + 1);
+    QCOMPARE(w.results().mid(7), viscous.mid(7));
+    QCOMPARE(w.text("LiftCoeff").left(3), viscous[0].left(3));
+
+    // The user checks "Separation pts" again (one more plot); the next viscous analysis
+    // leaves it as it is and checks the other two, each drawing once more, then the plot.
+    w.toggle("drwseppts");
+    QCOMPARE(plotsDrawn(w.picture()), 6);
+    w.toggle("Inv_Only");
+    w.compute();
+    for (const char* name : {"drwtrans", "drwseppts", "drwbl"}) QCOMPARE(w.check(name)->value(), 1);
+    QCOMPARE(plotsDrawn(w.picture()), 6 + 2 + 1);
+    QCOMPARE(w.results().mid(7), viscous.mid(7));
+    testsupport::saveShot(w.form()->frame(), "airfoilperf1_2412_over_old_picture");
+  }
+
+  // Inviscid Only in a fresh window: the transition and separation boxes stay empty and the
+  // drawing has no boundary layer, no transition and no separation dots.
+  void inviscidInAFreshWindow() {
+    testsupport::VelumarFixture app;
+    FastSolverWait fast;
+    forms::MessageRecorder messages;
+    makeCurrentAirfoil("0012", 61);
+    Window w(app);
+    w.toggle("Inv_Only");
+    w.compute();
+    for (const char* name : {"xtransup", "xsepup", "xtranslp", "xseplp"}) QCOMPARE(w.text(name), QString(""));
+    const std::vector<std::uint32_t> colours = dotColours(w.picture());
+    QVERIFY(std::find(colours.begin(), colours.end(), forms::kBlue) == colours.end());
+    QVERIFY(std::find(colours.begin(), colours.end(), forms::kRed) == colours.end());
+    // The outline (60 lines) and the plot, but no edges of a boundary layer (which would
+    // begin with two more single points at the stagnation point).
+    int points = 0;
+    for (const Call& c : w.picture()->calls())
+      if (c.op == Call::Point) ++points;
+    QCOMPARE(points, 2);  // the outline's first point and the curve's
+  }
+
+  // Laminar Only: no transition dots; the separation boxes show the trailing-edge x and the
+  // transition boxes where each laminar march stopped.
+  void laminarOnly() {
+    testsupport::VelumarFixture app;
+    FastSolverWait fast;
+    forms::MessageRecorder messages;
+    makeCurrentAirfoil("0012", 121);
+    Window w(app);
+    w.type("alpha", "2");
+    w.toggle("Laminar_Only");
+    w.compute();
+    QCOMPARE(w.text("xseplp"), QString("1.000"));
+    QCOMPARE(w.text("xsepup"), QString("1.000"));
+    QVERIFY(number(w.text("xtransup")) > 0 && number(w.text("xtransup")) <= 1);
+    QVERIFY(number(w.text("xtranslp")) > 0 && number(w.text("xtranslp")) <= 1);
+    const std::vector<std::uint32_t> colours = dotColours(w.picture());
+    QVERIFY(std::find(colours.begin(), colours.end(), forms::kBlue) == colours.end());
+    QCOMPARE(int(std::count(colours.begin(), colours.end(), forms::kRed)), 2 + 2 + 1);
+    testsupport::saveShot(w.form()->frame(), "airfoilperf1_0012_laminar");
+  }
+
+  // The transition criterion that Compute writes, and the forced position.
+  void transitionCriterion_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("criterion");
+    QTest::newRow("Michel") << "OptMichel"
+                            << "Michel";
+    QTest::newRow("Wazzan") << "OptWazzan"
+                            << "Wazzan";
+    QTest::newRow("Cebeci-Smith") << "OptCebici"
+                                  << "Cebeci";
+    QTest::newRow("Forced") << "OptForced"
+                            << "Forced";
+  }
+  void transitionCriterion() {
+    QFETCH(QString, option);
+    QFETCH(QString, criterion);
+    testsupport::VelumarFixture app;
+    FastSolverWait fast;
+    forms::MessageRecorder messages;
+    makeCurrentAirfoil("0012", 61);
+    Window w(app);
+    PublicStuff.ForcedTransitionX = 0.7;
+    w.option(option.toLatin1().constData())->setValue(true);
+    w.type("xftransition", ".25 of chord");
+    w.compute();
+    QCOMPARE(QString::fromStdString(PublicStuff.TransitionCriterion), criterion);
+    QCOMPARE(PublicStuff.ForcedTransitionX, criterion == "Forced" ? 0.25 : 0.7);
+    if (criterion == "Forced") {
+      // Transition at the first station at or behind 25 % chord on both surfaces.
+      QVERIFY(number(w.text("xtransup")) >= 0.25 && number(w.text("xtransup")) < 0.3);
+      QVERIFY(number(w.text("xtranslp")) >= 0.25 && number(w.text("xtranslp")) < 0.3);
+    }
+  }
+
+  // An open trailing edge: one warning per Compute, then the analysis runs.
+  void openTrailingEdgeWarnsOncePerCompute() {
+    testsupport::VelumarFixture app;
+    FastSolverWait fast;
+    forms::MessageRecorder messages;
+    makeCurrentAirfoil("0012", 61);
+    PublicStuff.AirfoilY[1] = -0.001;
+    PublicStuff.AirfoilY[61] = 0.001;
+    Window w(app);
+    messages.clear();
+    w.compute();
+    QCOMPARE(messages.texts().count("TE not closed.  CP near TE may not be accurate..."), 1);
+    QVERIFY(!w.text("LiftCoeff").isEmpty());
+    w.compute();
+    QCOMPARE(messages.texts().count("TE not closed.  CP near TE may not be accurate..."), 2);
+  }
+
+  // A Reynolds number typed without Enter is the analysis's Reynolds number, the chord stays;
+  // a Mach number typed without Enter is not used.
+  void typedNumbersWithoutEnter() {
+    testsupport::VelumarFixture app;
+    FastSolverWait fast;
+    forms::MessageRecorder messages;
+    makeCurrentAirfoil("0012", 61);
+    Window w(app);
+    w.type("ReynoldsNumber", "6e6");
+    w.type("MachNumber", "0.5");
+    w.compute();
+    QCOMPARE(PublicStuff.Reynolds, 6e6);
+    QCOMPARE(PublicStuff.Chord, 1.0);
+    QCOMPARE(PublicStuff.Mach, 0.1);
+  }
+
+  // The solver program is missing: its message, the ordinary pointer, and every box, member
+  // and the picture as the last analysis left them.
+  void failedSolverExchangeChangesNothing() {
+    testsupport::VelumarFixture app;
+    FastSolverWait fast;
+    forms::MessageRecorder messages;
+    makeCurrentAirfoil("2412", 61);
+    Window w(app);
+    w.type("alpha", "3");
+    w.compute();
+    const QStringList before = w.results();
+    const size_t drawn = w.picture()->calls().size();
+    const QImage image = w.picture()->image();
+    const std::optional<double> xspl = w.form()->xspl, cpmin = w.form()->cpmin;
+    QVERIFY(QFile::remove(app.appFolder().file("stavix")));
+    messages.clear();
+    w.type("alpha", "6");
+    w.toggle("Inv_Only");
+    const size_t afterToggle = w.picture()->calls().size();
+    QCOMPARE(afterToggle, drawn);
+    w.compute();
+    QCOMPARE(messages.messages.size(), size_t(1));
+    QVERIFY(!QApplication::overrideCursor());
+    QCOMPARE(w.results(), before);
+    QCOMPARE(w.picture()->calls().size(), drawn);
+    QCOMPARE(w.picture()->image(), image);
+    QCOMPARE(w.form()->xspl, xspl);
+    QCOMPARE(w.form()->cpmin, cpmin);
+    for (const char* name : {"drwtrans", "drwseppts", "drwbl"}) QCOMPARE(w.check(name)->value(), 1);
+  }
+
+  // The hourglass shows during the analysis, the laminar march's diagnostic messages come as
+  // message boxes while it runs, and the ordinary pointer returns at the end.
+  void hourglassAndDiagnosticMessages() {
+    testsupport::VelumarFixture app;
+    FastSolverWait fast;
+    forms::MessageRecorder messages;
+    // A 6 per cent double wedge at zero incidence: the flow accelerates so sharply into the
+    // ridge that the laminar shape factor falls below 1.6 there.
+    const int n = 121;
+    for (int i = 1; i <= n; ++i) {
+      const double u = static_cast<double>(i - 1) / (n - 1);
+      const double x = u < 0.5 ? 1.0 - 2.0 * u : 2.0 * u - 1.0;
+      const double half = 0.06 * std::min(x, 1.0 - x);
+      PublicStuff.AirfoilX[i] = x;
+      PublicStuff.AirfoilY[i] = u < 0.5 ? -half : half;
+    }
+    PublicStuff.AirfoilPointCount = n;
+    PublicStuff.AirfoilName = "double wedge";
+    PublicStuff.Chord = 1;
+    Window w(app);
+    messages.clear();
+    QStringList whileBusy;
+    messages.onMessage = [&](const forms::RecordedMessage& m) {
+      if (forms::waitCursorShown()) whileBusy << m.text;
+    };
+    w.compute();
+    QVERIFY(!QApplication::overrideCursor());
+    QCOMPARE(whileBusy, messages.texts());
+    QVERIFY2(!messages.texts().isEmpty() && messages.texts()[0].startsWith("hh("),
+             qPrintable(messages.texts().join("|")));
+    QVERIFY(!w.text("LiftCoeff").isEmpty());
   }
 };
 
