@@ -83,6 +83,14 @@ class FastSolverWait {
   exchange::WaitOptions saved_;
 };
 
+// A running main window over a sandbox folder with the solver programs, the fast wait and
+// the message recorder.
+struct Session {
+  testsupport::VelumarFixture app;
+  FastSolverWait fast;
+  forms::MessageRecorder messages;
+};
+
 // How many pressure plots the picture holds since it was last cleared (each draws its axis
 // label "x/c").
 int plotsDrawn(const forms::PictureBox* pic) {
@@ -362,28 +370,32 @@ class Airfoilperf1Test : public QObject {
     QTest::addColumn<QString>("reynolds");
     QTest::addColumn<int>("points");
     QTest::addColumn<bool>("inviscid");
+    QTest::addColumn<double>("chord");
     QTest::addColumn<QString>("says");
-    QTest::newRow("Mach 1") << 1.0 << "3e6" << 121 << false << "Mach number";
-    QTest::newRow("Mach 1.5 inviscid") << 1.5 << "3e6" << 121 << true << "Mach number";
-    QTest::newRow("Mach below 0") << -0.1 << "3e6" << 121 << false << "Mach number";
-    QTest::newRow("Mach not a number") << std::nan("") << "3e6" << 121 << false << "Mach number";
-    QTest::newRow("Reynolds 0") << 0.1 << "0" << 121 << false << "Reynolds number";
-    QTest::newRow("Reynolds empty") << 0.1 << "" << 121 << false << "Reynolds number";
-    QTest::newRow("Reynolds negative") << 0.1 << "-3e6" << 121 << false << "Reynolds number";
-    QTest::newRow("3 points") << 0.1 << "3e6" << 3 << false << "at least 4 points";
-    QTest::newRow("3 points inviscid") << 0.1 << "3e6" << 3 << true << "at least 4 points";
+    QTest::newRow("Mach 1") << 1.0 << "3e6" << 121 << false << 1.0 << "Mach number";
+    QTest::newRow("Mach 1.5 inviscid") << 1.5 << "3e6" << 121 << true << 1.0 << "Mach number";
+    QTest::newRow("Mach below 0") << -0.1 << "3e6" << 121 << false << 1.0 << "Mach number";
+    QTest::newRow("Mach not a number") << std::nan("") << "3e6" << 121 << false << 1.0 << "Mach number";
+    QTest::newRow("Reynolds 0") << 0.1 << "0" << 121 << false << 1.0 << "Reynolds number";
+    QTest::newRow("Reynolds empty") << 0.1 << "" << 121 << false << 1.0 << "Reynolds number";
+    QTest::newRow("Reynolds negative") << 0.1 << "-3e6" << 121 << false << 1.0 << "Reynolds number";
+    QTest::newRow("chord 0") << 0.1 << "3e6" << 121 << false << 0.0 << "chord length";
+    QTest::newRow("3 points") << 0.1 << "3e6" << 3 << false << 1.0 << "at least 4 points";
+    QTest::newRow("3 points inviscid") << 0.1 << "3e6" << 3 << true << 1.0 << "at least 4 points";
   }
   void computeRefusals() {
     QFETCH(double, mach);
     QFETCH(QString, reynolds);
     QFETCH(int, points);
     QFETCH(bool, inviscid);
+    QFETCH(double, chord);
     QFETCH(QString, says);
     testsupport::VelumarFixture app;
     forms::MessageRecorder messages;
     makeCurrentAirfoil("2412", 121);
     PublicStuff.AirfoilY[121] += 0.01;  // an open trailing edge: its warning must not come
     PublicStuff.AirfoilPointCount = static_cast<std::int16_t>(points);
+    PublicStuff.Chord = chord;
     Window w(app);
     if (inviscid) w.toggle("Inv_Only");
     PublicStuff.Mach = mach;
@@ -394,6 +406,7 @@ class Airfoilperf1Test : public QObject {
     QVERIFY2(messages.texts()[0].startsWith("Can't analyze.  ") && messages.texts()[0].contains(says),
              qPrintable(messages.texts()[0]));
     QVERIFY(!QApplication::overrideCursor());
+    QCOMPARE(PublicStuff.Reynolds, numtext::leadingNumber(reynolds.toStdString()));
     QCOMPARE(w.text("Airfoildesignation"), QString("NACA 2412"));
     QVERIFY(PublicStuff.TransitionCriterion.empty());
     for (QString r : w.results()) QCOMPARE(r, QString(""));
@@ -407,15 +420,13 @@ class Airfoilperf1Test : public QObject {
   // velocity distribution ((v/V)^2 = 1.41 near 10 % chord, Abbott and von Doenhoff, Theory of
   // Wing Sections, appendix I) on both surfaces.
   void symmetricSectionAtZeroLift() {
-    testsupport::VelumarFixture app;
-    FastSolverWait fast;
-    forms::MessageRecorder messages;
+    Session s;
     makeCurrentAirfoil("0012", 121);
-    Window w(app);
+    Window w(s.app);
     w.enter("MachNumber", "0");
     w.toggle("Inv_Only");
     w.compute();
-    QVERIFY2(messages.texts().isEmpty(), qPrintable(messages.texts().join("|")));
+    QVERIFY2(s.messages.texts().isEmpty(), qPrintable(s.messages.texts().join("|")));
     QCOMPARE(w.text("LiftCoeff"), QString("0.0000"));
     QCOMPARE(w.text("DragCoeff"), QString("0.00000"));
     QCOMPARE(w.text("LEStagPt"), QString("(0.0000, 0.0000)"));
@@ -439,16 +450,14 @@ class Airfoilperf1Test : public QObject {
   // NACA 2412 at 4 degrees: the inviscid lift of a panel solution, 0.74 (2 per cent), with
   // the suction peak on the upper surface near the leading edge, at the top of the plot.
   void cambered2412Inviscid() {
-    testsupport::VelumarFixture app;
-    FastSolverWait fast;
-    forms::MessageRecorder messages;
+    Session s;
     makeCurrentAirfoil("2412", 121);
-    Window w(app);
+    Window w(s.app);
     w.enter("MachNumber", "0");
     w.type("alpha", "4");
     w.toggle("Inv_Only");
     w.compute();
-    QVERIFY2(messages.texts().isEmpty(), qPrintable(messages.texts().join("|")));
+    QVERIFY2(s.messages.texts().isEmpty(), qPrintable(s.messages.texts().join("|")));
     QVERIFY2(std::fabs(number(w.text("LiftCoeff")) - 0.74) < 0.02 * 0.74, qPrintable(w.text("LiftCoeff")));
     Airfoilperf1* f = w.form();
     QVERIFY(*f->cpminu < *f->cpminl);
@@ -471,14 +480,12 @@ class Airfoilperf1Test : public QObject {
   // A viscous analysis of NACA 2412 at 4 degrees and Re 3e6: the boxes through their masks,
   // plausible boundary-layer results, and the drawing with its markers in their colours.
   void cambered2412Viscous() {
-    testsupport::VelumarFixture app;
-    FastSolverWait fast;
-    forms::MessageRecorder messages;
+    Session s;
     makeCurrentAirfoil("2412", 121);
-    Window w(app);
+    Window w(s.app);
     w.type("alpha", "4");
     w.compute();
-    QVERIFY(!messages.texts().contains("TE not closed.  CP near TE may not be accurate..."));
+    QVERIFY(!s.messages.texts().contains("TE not closed.  CP near TE may not be accurate..."));
     QCOMPARE(PublicStuff.TransitionCriterion, std::string("Wazzan"));
     const QStringList r = w.results();
     QVERIFY2(QRegularExpression("^-?\\d\\.\\d{4}$").match(r[0]).hasMatch(), qPrintable(r[0]));
@@ -499,7 +506,6 @@ class Airfoilperf1Test : public QObject {
     QVERIFY(number(w.text("xsepup")) >= number(w.text("xtransup")));
     Airfoilperf1* f = w.form();
     QCOMPARE(w.text("xtransup"), QString::fromStdString(numtext::formatMask(*f->xtrnsu, "0.000")));
-    // The critical Mach number of the smallest panel Cp lies in the subsonic range.
     // The critical Mach number: where the Prandtl-Glauert rule Cp0 / sqrt(1 - M^2) meets the
     // sonic pressure coefficient 2 / (gamma M^2) (((2 + (gamma - 1) M^2) / (gamma + 1))^3.5 - 1);
     // the difference changes sign within the box's last digit.
@@ -517,8 +523,11 @@ class Airfoilperf1Test : public QObject {
     constexpr std::uint32_t G = forms::kGreen, B = forms::kBlue, R = forms::kRed, Y = forms::kYellow;
     QCOMPARE(dotColours(w.picture()),
              (std::vector<std::uint32_t>{G, G, B, B, R, R, Y, G, G, Y, B, B, R, R, Y, G, B, R}));
-    // The boundary layer: the chord line and two edges of LowerCount and UpperCount points.
-    QVERIFY(w.picture()->pixelAt(5, 5) == forms::kLightCyan);
+    // Single points start the outline, the two edges of the boundary layer and the curve.
+    int points = 0;
+    for (const Call& c : w.picture()->calls())
+      if (c.op == Call::Point) ++points;
+    QCOMPARE(points, 4);
     testsupport::saveShot(w.form()->frame(), "airfoilperf1_2412_viscous");
   }
 
@@ -527,11 +536,9 @@ class Airfoilperf1Test : public QObject {
   // unchecked), and the transition and separation boxes keep the earlier values. A viscous
   // analysis then checks the three boxes again.
   void inviscidAfterViscous() {
-    testsupport::VelumarFixture app;
-    FastSolverWait fast;
-    forms::MessageRecorder messages;
+    Session s;
     makeCurrentAirfoil("2412", 121);
-    Window w(app);
+    Window w(s.app);
     w.type("alpha", "2");
     w.compute();
     const QStringList viscous = w.results();
@@ -560,11 +567,9 @@ class Airfoilperf1Test : public QObject {
   // Inviscid Only in a fresh window: the transition and separation boxes stay empty and the
   // drawing has no boundary layer, no transition and no separation dots.
   void inviscidInAFreshWindow() {
-    testsupport::VelumarFixture app;
-    FastSolverWait fast;
-    forms::MessageRecorder messages;
+    Session s;
     makeCurrentAirfoil("0012", 61);
-    Window w(app);
+    Window w(s.app);
     w.toggle("Inv_Only");
     w.compute();
     for (const char* name : {"xtransup", "xsepup", "xtranslp", "xseplp"}) QCOMPARE(w.text(name), QString(""));
@@ -582,11 +587,9 @@ class Airfoilperf1Test : public QObject {
   // Laminar Only: no transition dots; the separation boxes show the trailing-edge x and the
   // transition boxes where each laminar march stopped.
   void laminarOnly() {
-    testsupport::VelumarFixture app;
-    FastSolverWait fast;
-    forms::MessageRecorder messages;
+    Session s;
     makeCurrentAirfoil("0012", 121);
-    Window w(app);
+    Window w(s.app);
     w.type("alpha", "2");
     w.toggle("Laminar_Only");
     w.compute();
@@ -616,11 +619,9 @@ class Airfoilperf1Test : public QObject {
   void transitionCriterion() {
     QFETCH(QString, option);
     QFETCH(QString, criterion);
-    testsupport::VelumarFixture app;
-    FastSolverWait fast;
-    forms::MessageRecorder messages;
+    Session s;
     makeCurrentAirfoil("0012", 61);
-    Window w(app);
+    Window w(s.app);
     PublicStuff.ForcedTransitionX = 0.7;
     w.option(option.toLatin1().constData())->setValue(true);
     w.type("xftransition", ".25 of chord");
@@ -636,29 +637,25 @@ class Airfoilperf1Test : public QObject {
 
   // An open trailing edge: one warning per Compute, then the analysis runs.
   void openTrailingEdgeWarnsOncePerCompute() {
-    testsupport::VelumarFixture app;
-    FastSolverWait fast;
-    forms::MessageRecorder messages;
+    Session s;
     makeCurrentAirfoil("0012", 61);
     PublicStuff.AirfoilY[1] = -0.001;
     PublicStuff.AirfoilY[61] = 0.001;
-    Window w(app);
-    messages.clear();
+    Window w(s.app);
+    s.messages.clear();
     w.compute();
-    QCOMPARE(messages.texts().count("TE not closed.  CP near TE may not be accurate..."), 1);
+    QCOMPARE(s.messages.texts().count("TE not closed.  CP near TE may not be accurate..."), 1);
     QVERIFY(!w.text("LiftCoeff").isEmpty());
     w.compute();
-    QCOMPARE(messages.texts().count("TE not closed.  CP near TE may not be accurate..."), 2);
+    QCOMPARE(s.messages.texts().count("TE not closed.  CP near TE may not be accurate..."), 2);
   }
 
   // A Reynolds number typed without Enter is the analysis's Reynolds number, the chord stays;
   // a Mach number typed without Enter is not used.
   void typedNumbersWithoutEnter() {
-    testsupport::VelumarFixture app;
-    FastSolverWait fast;
-    forms::MessageRecorder messages;
+    Session s;
     makeCurrentAirfoil("0012", 61);
-    Window w(app);
+    Window w(s.app);
     w.type("ReynoldsNumber", "6e6");
     w.type("MachNumber", "0.5");
     w.compute();
@@ -670,25 +667,23 @@ class Airfoilperf1Test : public QObject {
   // The solver program is missing: its message, the ordinary pointer, and every box, member
   // and the picture as the last analysis left them.
   void failedSolverExchangeChangesNothing() {
-    testsupport::VelumarFixture app;
-    FastSolverWait fast;
-    forms::MessageRecorder messages;
+    Session s;
     makeCurrentAirfoil("2412", 61);
-    Window w(app);
+    Window w(s.app);
     w.type("alpha", "3");
     w.compute();
     const QStringList before = w.results();
     const size_t drawn = w.picture()->calls().size();
     const QImage image = w.picture()->image();
     const std::optional<double> xspl = w.form()->xspl, cpmin = w.form()->cpmin;
-    QVERIFY(QFile::remove(app.appFolder().file("stavix")));
-    messages.clear();
+    QVERIFY(QFile::remove(s.app.appFolder().file("stavix")));
+    s.messages.clear();
     w.type("alpha", "6");
     w.toggle("Inv_Only");
     const size_t afterToggle = w.picture()->calls().size();
     QCOMPARE(afterToggle, drawn);
     w.compute();
-    QCOMPARE(messages.messages.size(), size_t(1));
+    QCOMPARE(s.messages.messages.size(), size_t(1));
     QVERIFY(!QApplication::overrideCursor());
     QCOMPARE(w.results(), before);
     QCOMPARE(w.picture()->calls().size(), drawn);
@@ -701,9 +696,7 @@ class Airfoilperf1Test : public QObject {
   // The hourglass shows during the analysis, the laminar march's diagnostic messages come as
   // message boxes while it runs, and the ordinary pointer returns at the end.
   void hourglassAndDiagnosticMessages() {
-    testsupport::VelumarFixture app;
-    FastSolverWait fast;
-    forms::MessageRecorder messages;
+    Session s;
     // A 6 per cent double wedge at zero incidence: the flow accelerates so sharply into the
     // ridge that the laminar shape factor falls below 1.6 there.
     const int n = 121;
@@ -717,18 +710,37 @@ class Airfoilperf1Test : public QObject {
     PublicStuff.AirfoilPointCount = n;
     PublicStuff.AirfoilName = "double wedge";
     PublicStuff.Chord = 1;
-    Window w(app);
-    messages.clear();
+    Window w(s.app);
+    s.messages.clear();
     QStringList whileBusy;
-    messages.onMessage = [&](const forms::RecordedMessage& m) {
+    s.messages.onMessage = [&](const forms::RecordedMessage& m) {
       if (forms::waitCursorShown()) whileBusy << m.text;
     };
     w.compute();
     QVERIFY(!QApplication::overrideCursor());
-    QCOMPARE(whileBusy, messages.texts());
-    QVERIFY2(!messages.texts().isEmpty() && messages.texts()[0].startsWith("hh("),
-             qPrintable(messages.texts().join("|")));
+    QCOMPARE(whileBusy, s.messages.texts());
+    QVERIFY2(!s.messages.texts().isEmpty() && s.messages.texts()[0].startsWith("hh("),
+             qPrintable(s.messages.texts().join("|")));
     QVERIFY(!w.text("LiftCoeff").isEmpty());
+  }
+
+  // The finest airfoil at a high angle: the stagnation point moves off the middle point, so
+  // one surface holds more than half of the 401 points; both are marched and drawn.
+  void finestAirfoilAtAHighAngle() {
+    Session s;
+    makeCurrentAirfoil("0012", 401);
+    Window w(s.app);
+    w.type("alpha", "12");
+    w.compute();
+    Airfoilperf1* f = w.form();
+    QVERIFY(f->xst && *f->yst < 0);
+    QVERIFY(!w.text("LiftCoeff").isEmpty() && !w.text("xseplp").isEmpty());
+    int points = 0;
+    for (const Call& c : w.picture()->calls())
+      if (c.op == Call::Point) ++points;
+    QCOMPARE(points, 4);
+    QVERIFY(std::find(PublicStuff.AirfoilY.begin() + 1, PublicStuff.AirfoilY.begin() + 402, *f->yst) <
+            PublicStuff.AirfoilY.begin() + 201);
   }
 };
 
