@@ -62,8 +62,8 @@ MeanLinePoint naca6aMeanLine(double x, double cli) {
   const double w = kBlendEnd - kBlendStart, t = (x - kBlendStart) / w;
   const double h00 = (2 * t - 3) * t * t + 1, h10 = ((t - 2) * t + 1) * t, h01 = (3 - 2 * t) * t * t,
                h11 = (t - 1) * t * t;
-  const double y = h00 * s.y + h10 * w * s.slope + h01 * y1 + h11 * w * d1;
-  const double dy = ((6 * t - 6) * t * s.y + ((3 * t - 4) * t + 1) * w * s.slope + (6 - 6 * t) * t * y1 +
+  const double y = h00 * s.yc + h10 * w * s.slope + h01 * y1 + h11 * w * d1;
+  const double dy = ((6 * t - 6) * t * s.yc + ((3 * t - 4) * t + 1) * w * s.slope + (6 - 6 * t) * t * y1 +
                      (3 * t - 2) * t * w * d1) / w;
   return {cli * y, cli * dy};
 }
@@ -110,10 +110,10 @@ Naca6Section naca6Section(const Naca6Request& r, int n) {
     const double dx = yt * std::sin(angle), dy = yt * std::cos(angle);
     const int j = n + 1 - i;
     out.x[j - 1] = station - dx;
-    out.y[j - 1] = m.y + dy;
+    out.y[j - 1] = m.yc + dy;
     if (j != i) {
       out.x[i - 1] = station + dx;
-      out.y[i - 1] = m.y - dy;
+      out.y[i - 1] = m.yc - dy;
     }
   }
   return out;
