@@ -1,0 +1,202 @@
+// korvane, the coordinate generator, run as Velumar runs it: "af3.dat" in its working folder,
+// no arguments, "dremlit.dat" read back. Its sections against the published ordinates of the
+// modified 4-digit and 16-series sections (Abbott and von Doenhoff, appendix I).
+#include "korvane/korvane.h"
+#include "program_folder.h"
+#include "sections/cosine_points.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+using programtest::Exit;
+using programtest::PointFile;
+using programtest::ProgramFolder;
+using programtest::readPointFile;
+
+namespace {
+
+struct Point {
+  double x, y;
+};
+
+// A reference file: a title line, then x y pairs.
+std::vector<Point> readReference(const std::string& name) {
+  std::ifstream in(std::string(SUITE_REFERENCE_DIR) + "/airfoils/" + name);
+  std::vector<Point> points;
+  std::string line;
+  std::getline(in, line);
+  while (std::getline(in, line)) {
+    std::istringstream fields(line);
+    Point p{};
+    if (fields >> p.x >> p.y) points.push_back(p);
+  }
+  return points;
+}
+
+double distanceToSegment(Point p, Point a, Point b) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double len2 = dx * dx + dy * dy;
+  const double t = len2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0, 1.0) : 0.0;
+  return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
+}
+
+double distanceToContour(Point p, const PointFile& f) {
+  double best = std::numeric_limits<double>::infinity();
+  for (int i = 0; i + 1 < f.count; ++i)
+    best = std::min(best, distanceToSegment(p, {f.x[i], f.y[i]}, {f.x[i + 1], f.y[i + 1]}));
+  return best;
+}
+
+// "af3.dat" as Velumar writes it: one number a line in the print form, CR LF.
+std::string af3(std::initializer_list<const char*> lines) {
+  std::string text;
+  for (const char* l : lines) text += std::string(l) + "\r\n";
+  return text;
+}
+
+}  // namespace
+
+TEST(Korvane, PublishedModifiedFourDigitAndSixteenSeriesSections) {
+  const struct {
+    const char* file;
+    std::string request;
+  } cases[] = {
+      {"naca001034.dat", af3({" 3 ", " 401 ", " 0 ", " 0 ", " 10 ", " 3 ", " 4 "})},
+      {"naca001264.dat", af3({" 3 ", " 401 ", " 0 ", " 0 ", " 12 ", " 6 ", " 4 "})},
+      {"naca16006.dat", af3({" 5 ", " 401 ", " 16 ", " 0 ", " 6 "})},
+      {"naca16012.dat", af3({" 5 ", " 401 ", " 16 ", " 0 ", " 12 "})},
+      {"naca16021.dat", af3({" 5 ", " 401 ", " 16 ", " 0 ", " 21 "})},
+  };
+  for (const auto& c : cases) {
+    ProgramFolder folder("korvane");
+    folder.write("af3.dat", c.request);
+    const Exit e = folder.run();
+    ASSERT_EQ(e.status, 0) << c.file << ": " << e.error;
+    const PointFile f = readPointFile(folder.read("dremlit.dat"));
+    ASSERT_EQ(f.count, 401) << c.file;
+    for (const Point& p : readReference(c.file)) {
+      const double d = distanceToContour(p, f);
+      // Away from the leading edge the contour of 401 points is within its own chord error.
+      EXPECT_LT(d, p.x >= 0.0125 || p.x == 0 ? 2e-4 : 5e-4) << c.file << " x = " << p.x << " y = " << p.y;
+    }
+  }
+}
+
+TEST(Korvane, AnswerFileIsTheCountThenPairsInTheStoredOrder) {
+  ProgramFolder folder("korvane");
+  folder.write("af3.dat", af3({" 3 ", " 121 ", " 2 ", " 3 ", " 12 ", " 6 ", " 3 "}));
+  ASSERT_EQ(folder.run().status, 0);
+  EXPECT_EQ(folder.files(), (std::vector<std::string>{"af3.dat", "dremlit.dat"}));  // no temporary left
+  const std::string text = folder.read("dremlit.dat");
+  EXPECT_EQ(text.substr(0, 7), " 121 \r\n");
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 122);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), 122);
+  EXPECT_EQ(text.find("0."), std::string::npos);  // no zero before the decimal point
+  const PointFile f = readPointFile(text);
+  ASSERT_EQ(f.count, 121);
+  // Trailing edge first, the lower surface, the leading edge at point 61, the upper surface.
+  // The trailing-edge thickness 0.02 t is laid normal to the mean line.
+  EXPECT_NEAR(0.5 * (f.x[0] + f.x[120]), 1, 1e-14);
+  EXPECT_NEAR(std::hypot(f.x[120] - f.x[0], f.y[120] - f.y[0]), 0.02 * 0.12, 1e-14);
+  EXPECT_EQ(f.x[60], 0);
+  for (int i = 1; i < 60; ++i) {
+    EXPECT_LT(f.y[i], f.y[120 - i]) << i;  // lower below upper at each station
+    EXPECT_NEAR(0.5 * (f.x[i] + f.x[120 - i]), sections::cosineStation(i + 1, 121), 1e-14) << i;
+    EXPECT_LT(f.x[i], f.x[i - 1]) << i;  // running forward along the lower surface
+  }
+  // The section is 12 per cent thick, its camber 2 per cent at 0.3.
+  double thickest = 0, camber = 0;
+  for (int i = 0; i < 60; ++i) {
+    thickest = std::max(thickest, f.y[120 - i] - f.y[i]);
+    camber = std::max(camber, 0.5 * (f.y[120 - i] + f.y[i]));
+  }
+  EXPECT_NEAR(thickest, 0.12, 2e-4);
+  EXPECT_NEAR(camber, 0.02, 1e-5);
+}
+
+TEST(Korvane, PointCountIsRoundedHalvesToEvenAndKeptWithinTheArrays) {
+  const struct {
+    const char* requested;
+    int served;
+  } cases[] = {{" 121 ", 121}, {" 121.5 ", 122}, {" 122.5 ", 122}, {" 400.5 ", 400}, {" 401 ", 401},
+               {" 1000 ", 401}, {" 1E+30 ", 401}, {" 6 ", 6},    {" 5 ", 6},        {" 0 ", 6},
+               {"-3 ", 6},     {" 60 ", 60}};
+  for (const auto& c : cases) {
+    ProgramFolder folder("korvane");
+    folder.write("af3.dat", af3({" 5 ", c.requested, " 16 ", " 3 ", " 14 "}));
+    const Exit e = folder.run();
+    ASSERT_EQ(e.status, 0) << c.requested << ": " << e.error;
+    const PointFile f = readPointFile(folder.read("dremlit.dat"));
+    EXPECT_EQ(f.count, c.served) << c.requested;
+    EXPECT_EQ(static_cast<int>(f.x.size()), c.served) << c.requested;
+  }
+}
+
+TEST(Korvane, RequestsThatCannotBeServedWriteNothingAndSayWhy) {
+  const struct {
+    const char* what;
+    std::string request;
+  } cases[] = {
+      {"empty file", ""},
+      {"count missing", af3({" 3 "})},
+      {"parameters missing", af3({" 3 ", " 121 ", " 2 ", " 3 ", " 12 ", " 6 "})},
+      {"not a number", af3({" 3 ", " 121 ", " 2 ", " x ", " 12 ", " 6 ", " 3 "})},
+      {"unknown family 2", af3({" 2 ", " 121 ", " 2 ", " 3 ", " 12 ", " 6 ", " 3 "})},
+      {"family 3.5", af3({" 3.5 ", " 121 ", " 2 ", " 3 ", " 12 ", " 6 ", " 3 "})},
+      {"6-series", af3({" 6 ", " 121 ", " 6 ", " 4 ", " 3 ", " 16 ", " .6 "})},
+      {"6A-series", af3({" 7 ", " 121 ", " 6 ", " 4 ", " 3 ", " 16 ", " .6 "})},
+      {"camber 10", af3({" 3 ", " 121 ", " 10 ", " 3 ", " 12 ", " 6 ", " 3 "})},
+      {"thickness 60", af3({" 3 ", " 121 ", " 2 ", " 3 ", " 60 ", " 6 ", " 3 "})},
+      {"radius index 10", af3({" 3 ", " 121 ", " 2 ", " 3 ", " 12 ", " 10 ", " 3 "})},
+      {"thickness at 0", af3({" 3 ", " 121 ", " 2 ", " 3 ", " 12 ", " 6 ", " 0 "})},
+      {"thickness at 10 tenths", af3({" 3 ", " 121 ", " 2 ", " 3 ", " 12 ", " 6 ", " 10 "})},
+      {"series 15", af3({" 5 ", " 121 ", " 15 ", " 3 ", " 14 "})},
+      {"design lift 10 tenths", af3({" 5 ", " 121 ", " 16 ", " 10 ", " 14 "})},
+      {"negative thickness", af3({" 5 ", " 121 ", " 16 ", " 3 ", "-1 "})},
+  };
+  for (const auto& c : cases) {
+    ProgramFolder folder("korvane");
+    folder.write("af3.dat", c.request);
+    folder.write("dremlit.dat", "old answer");
+    const Exit e = folder.run();
+    EXPECT_NE(e.status, 0) << c.what;
+    EXPECT_EQ(e.error.rfind("korvane: ", 0), 0u) << c.what << ": " << e.error;
+    EXPECT_GT(e.error.size(), 12u) << c.what;
+    EXPECT_EQ(folder.read("dremlit.dat"), "old answer") << c.what;
+    EXPECT_EQ(folder.files(), (std::vector<std::string>{"af3.dat", "dremlit.dat"})) << c.what;
+  }
+  ProgramFolder folder("korvane");  // no request at all
+  const Exit e = folder.run();
+  EXPECT_NE(e.status, 0);
+  EXPECT_NE(e.error.find("af3.dat"), std::string::npos);
+  EXPECT_TRUE(folder.files().empty());
+}
+
+TEST(Korvane, RequestsAtTheEndsOfTheWindowsRangesAreServed) {
+  // Every value the windows' arrows can reach, and numbers typed with decimals, give finite
+  // points; numbers after the parameters are not read.
+  const std::string requests[] = {
+      af3({" 3 ", " 121 ", " 0 ", " 0 ", " 0 ", " 0 ", " 1 "}),
+      af3({" 3 ", " 121 ", " 9 ", " 9 ", " 50 ", " 9 ", " 9 "}),
+      af3({" 3 ", " 121 ", " 9 ", " 0 ", " 50 ", " 9 ", " 1 "}),
+      af3({" 3 ", " 121 ", " 2.5 ", " 3.5 ", " 12.5 ", " 6.5 ", " 3.5 "}),
+      af3({" 5 ", " 121 ", " 16 ", " 9 ", " 50 "}),
+      af3({" 5 ", " 121 ", " 16 ", " 0 ", " 0 "}),
+      af3({" 5 ", " 121 ", " 16 ", " 3 ", " 14 ", " 99 ", " what "}),
+      " 5 , 121 , 16 , 3 , 14 ",
+  };
+  for (const std::string& r : requests) {
+    const korvane::Answer a = korvane::answerRequest(r);
+    ASSERT_TRUE(a.ok()) << r << ": " << a.error;
+    ASSERT_EQ(a.points.count(), 121) << r;
+    for (int i = 0; i < 121; ++i) {
+      EXPECT_TRUE(std::isfinite(a.points.x[i]) && std::isfinite(a.points.y[i])) << r << " point " << i + 1;
+      EXPECT_LT(std::fabs(a.points.x[i] - 0.5), 1.0) << r << " point " << i + 1;
+    }
+  }
+}
