@@ -206,21 +206,10 @@ Answer answerRequest(std::string_view text) {
 }
 
 int run(const std::string& folder, std::string& error) {
-  const std::optional<std::string> request = exchange::readFile(exchange::joinPath(folder, "afcoords.dat"));
-  if (!request) {
-    error = "afcoords.dat could not be read";
-    return 2;
-  }
-  const Answer a = answerRequest(*request);
-  if (!a.ok()) {
-    error = a.error;
-    return 1;
-  }
-  if (auto err = pointfile::writeAnswer(folder, a.points.x, a.points.y)) {
-    error = *err;
-    return 2;
-  }
-  return 0;
+  return pointfile::run(folder, "afcoords.dat", [](std::string_view request) {
+    Answer a = answerRequest(request);
+    return pointfile::Answer{a.error, std::move(a.points.x), std::move(a.points.y)};
+  }, error);
 }
 
 }  // namespace dremlit

@@ -23,4 +23,23 @@ std::optional<std::string> writeAnswer(const std::string& folder, const std::vec
   return exchange::writeFileAtomically(exchange::joinPath(folder, kAnswerFile), answerText(x, y));
 }
 
+int run(const std::string& folder, const char* requestFile, const std::function<Answer(std::string_view)>& answer,
+        std::string& error) {
+  const std::optional<std::string> request = exchange::readFile(exchange::joinPath(folder, requestFile));
+  if (!request) {
+    error = std::string(requestFile) + " could not be read";
+    return 2;
+  }
+  const Answer a = answer(*request);
+  if (!a.error.empty()) {
+    error = a.error;
+    return 1;
+  }
+  if (auto err = writeAnswer(folder, a.x, a.y)) {
+    error = *err;
+    return 2;
+  }
+  return 0;
+}
+
 }  // namespace pointfile

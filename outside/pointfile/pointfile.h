@@ -4,8 +4,10 @@
 // line ends; written whole under a temporary name and renamed into place.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pointfile {
@@ -24,5 +26,17 @@ std::string answerText(const std::vector<double>& x, const std::vector<double>& 
 // Writes the answer file into `folder`; a sentence that says why on failure.
 std::optional<std::string> writeAnswer(const std::string& folder, const std::vector<double>& x,
                                        const std::vector<double>& y);
+
+// What a program makes of its request: the points, or why there are none.
+struct Answer {
+  std::string error;  // empty on success
+  std::vector<double> x, y;
+};
+
+// The whole program in `folder`: reads `requestFile`, answers it and writes the answer file.
+// Returns 0 on success; otherwise the reason goes to `error`, and the status is 1 for a
+// request that cannot be answered and 2 when a file cannot be read or written.
+int run(const std::string& folder, const char* requestFile, const std::function<Answer(std::string_view)>& answer,
+        std::string& error);
 
 }  // namespace pointfile

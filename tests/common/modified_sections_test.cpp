@@ -5,40 +5,18 @@
 #include "sections/modified_thickness.h"
 #include "sections/naca4.h"
 #include "sections/naca6.h"
+#include "reference_airfoils.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <numbers>
-#include <sstream>
 #include <string>
 #include <vector>
 
 using namespace sections;
 
-namespace {
-
-struct Point {
-  double x, y;
-};
-
-// A reference file: a title line, then x y pairs from the trailing edge over the upper surface
-// to the leading edge and back over the lower surface.
-std::vector<Point> readReference(const std::string& name) {
-  std::ifstream in(std::string(SUITE_REFERENCE_DIR) + "/airfoils/" + name);
-  std::vector<Point> points;
-  std::string line;
-  std::getline(in, line);
-  while (std::getline(in, line)) {
-    std::istringstream fields(line);
-    Point p{};
-    if (fields >> p.x >> p.y) points.push_back(p);
-  }
-  return points;
-}
-
-}  // namespace
+using reference::Point;
 
 TEST(ModifiedThickness, PublishedOrdinatesOfTheModifiedAndSixteenSeriesForms) {
   const struct {
@@ -51,7 +29,7 @@ TEST(ModifiedThickness, PublishedOrdinatesOfTheModifiedAndSixteenSeriesForms) {
                {"naca16021.dat", 0.21, kNaca16Index, kNaca16MaxThicknessStation}};
   for (const auto& c : cases) {
     const ModifiedThickness form(c.t, c.index, c.station);
-    const std::vector<Point> table = readReference(c.file);
+    const std::vector<Point> table = reference::readAirfoil(c.file);
     ASSERT_EQ(table.size(), 33u) << c.file;
     for (const Point& p : table)  // both surfaces, the leading and trailing edges included
       EXPECT_NEAR(form.halfThickness(p.x), std::fabs(p.y), 1e-4) << c.file << " x = " << p.x;

@@ -2,7 +2,8 @@
 // onto the generator's own stations comes back as the generator's points; the direction and
 // the unit of the input do not matter; the program runs as Velumar runs it.
 #include "dremlit/dremlit.h"
-#include "program_folder.h"
+#include "common/reference_airfoils.h"
+#include "outside/program_folder.h"
 #include "sections/cosine_points.h"
 #include "velumar/airfoil/Naca4Generator.h"
 
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 using dremlit::Contour;
 using programtest::Exit;
@@ -50,18 +50,8 @@ double extent(const Contour& c) {
   return *std::max_element(c.x.begin(), c.x.end()) - *std::min_element(c.x.begin(), c.x.end());
 }
 
-double distanceToSegment(double px, double py, double ax, double ay, double bx, double by) {
-  const double dx = bx - ax, dy = by - ay;
-  const double len2 = dx * dx + dy * dy;
-  const double t = len2 > 0 ? std::clamp(((px - ax) * dx + (py - ay) * dy) / len2, 0.0, 1.0) : 0.0;
-  return std::hypot(px - ax - t * dx, py - ay - t * dy);
-}
-
 double distanceToContour(double px, double py, const Contour& c) {
-  double best = std::numeric_limits<double>::infinity();
-  for (std::size_t i = 0; i + 1 < c.x.size(); ++i)
-    best = std::min(best, distanceToSegment(px, py, c.x[i], c.y[i], c.x[i + 1], c.y[i + 1]));
-  return best;
+  return reference::distanceToPolyline({px, py}, c.x, c.y);
 }
 
 // "afcoords.dat" as Velumar writes it.

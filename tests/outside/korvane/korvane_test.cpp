@@ -2,55 +2,22 @@
 // no arguments, "dremlit.dat" read back. Its sections against the published ordinates of the
 // modified 4-digit and 16-series sections (Abbott and von Doenhoff, appendix I).
 #include "korvane/korvane.h"
-#include "program_folder.h"
+#include "common/reference_airfoils.h"
+#include "outside/program_folder.h"
 #include "sections/cosine_points.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <limits>
-#include <sstream>
 
 using programtest::Exit;
 using programtest::PointFile;
 using programtest::ProgramFolder;
 using programtest::readPointFile;
+using reference::Point;
 
 namespace {
-
-struct Point {
-  double x, y;
-};
-
-// A reference file: a title line, then x y pairs.
-std::vector<Point> readReference(const std::string& name) {
-  std::ifstream in(std::string(SUITE_REFERENCE_DIR) + "/airfoils/" + name);
-  std::vector<Point> points;
-  std::string line;
-  std::getline(in, line);
-  while (std::getline(in, line)) {
-    std::istringstream fields(line);
-    Point p{};
-    if (fields >> p.x >> p.y) points.push_back(p);
-  }
-  return points;
-}
-
-double distanceToSegment(Point p, Point a, Point b) {
-  const double dx = b.x - a.x, dy = b.y - a.y;
-  const double len2 = dx * dx + dy * dy;
-  const double t = len2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0, 1.0) : 0.0;
-  return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
-}
-
-double distanceToContour(Point p, const PointFile& f) {
-  double best = std::numeric_limits<double>::infinity();
-  for (int i = 0; i + 1 < f.count; ++i)
-    best = std::min(best, distanceToSegment(p, {f.x[i], f.y[i]}, {f.x[i + 1], f.y[i + 1]}));
-  return best;
-}
 
 // "af3.dat" as Velumar writes it: one number a line in the print form, CR LF.
 std::string af3(std::initializer_list<const char*> lines) {
@@ -79,10 +46,10 @@ TEST(Korvane, PublishedModifiedFourDigitAndSixteenSeriesSections) {
     ASSERT_EQ(e.status, 0) << c.file << ": " << e.error;
     const PointFile f = readPointFile(folder.read("dremlit.dat"));
     ASSERT_EQ(f.count, 401) << c.file;
-    for (const Point& p : readReference(c.file)) {
-      const double d = distanceToContour(p, f);
-      // Away from the leading edge the contour of 401 points is within its own chord error.
-      EXPECT_LT(d, p.x >= 0.0125 || p.x == 0 ? 2e-4 : 5e-4) << c.file << " x = " << p.x << " y = " << p.y;
+    for (const Point& p : reference::readAirfoil(c.file)) {
+      const double d = reference::distanceToPolyline(p, f.x, f.y);
+      // Every tabulated point, from x = 0.0125 to the trailing edge and the leading edge itself.
+      EXPECT_LT(d, 2e-4) << c.file << " x = " << p.x << " y = " << p.y;
     }
   }
 }
