@@ -77,7 +77,9 @@ Answer answerRequest(std::string_view af3Text) {
     a.error = sections::modifiedNaca4Unsupported(r);
     if (a.ok()) a.points = sections::modifiedNaca4Section(r, n);
   } else if (code == 4) {
-    a.error = "the modified 5-digit sections are not served by this version of korvane";
+    const sections::ModifiedNaca5Request r{p[0], p[1], p[2], p[3], p[4], p[5]};
+    a.error = sections::modifiedNaca5Unsupported(r);
+    if (a.ok()) a.points = sections::modifiedNaca5Section(r, n);
   } else {
     if (p[0] != 16) return failure("the series number of a 16-series section must be 16, not " + numtext::generalForm(p[0]));
     const sections::Naca16Request r{p[1], p[2]};

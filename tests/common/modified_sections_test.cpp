@@ -4,6 +4,7 @@
 #include "sections/modified_sections.h"
 #include "sections/modified_thickness.h"
 #include "sections/naca4.h"
+#include "sections/naca5.h"
 #include "sections/naca6.h"
 #include "reference_airfoils.h"
 
@@ -144,6 +145,10 @@ TEST(ModifiedSections, CamberedSectionsLayTheThicknessNormalToTheirMeanLine) {
        [](double x) { return naca4MeanLine(0.02, 0.3, x); }, 0, 1},
       {"6415-45", modifiedNaca4Section({6, 4, 15, 4, 5}, 80), ModifiedThickness(0.15, 4, 0.5),
        [](double x) { return naca4MeanLine(0.06, 0.4, x); }, 0, 1},
+      {"23012-64", modifiedNaca5Section({2, 3, 0, 12, 6, 4}, 121), ModifiedThickness(0.12, 6, 0.4),
+       [](double x) { return naca5MeanLine(*naca5StandardMeanLine(0.15, 0.3), x); }, 0, 1},
+      {"44115-35", modifiedNaca5Section({4, 4, 1, 15, 3, 5}, 100), ModifiedThickness(0.15, 3, 0.5),
+       [](double x) { return naca5MeanLine(*naca5ReflexedMeanLine(0.2, 0.6), x); }, 0, 1},
       {"16-314", naca16Section({3, 14}, 121), ModifiedThickness(0.14, 4, 0.5),
        [](double x) { return naca6MeanLine(x, 1.0, 0.3); }, 0.005, 0.995},
   };
@@ -184,6 +189,16 @@ TEST(ModifiedSections, UnsupportedRequestsGiveAReasonAndNoPoints) {
     EXPECT_NE(modifiedNaca4Unsupported(r), "");
     EXPECT_EQ(modifiedNaca4Section(r, 121).count(), 0);
   }
+  const ModifiedNaca5Request bad5[] = {{2, 0, 0, 12, 6, 3},  {2, 9, 0, 12, 6, 3},   {10, 3, 0, 12, 6, 3},
+                                       {2, 3, 2, 12, 6, 3},  {2, 3, 0.5, 12, 6, 3}, {2, 3, 0, 12, 6, 0},
+                                       {-1, 3, 0, 12, 6, 3}, {2, 3, 1, 51, 6, 3}};
+  for (const auto& r : bad5) {
+    EXPECT_NE(modifiedNaca5Unsupported(r), "");
+    EXPECT_EQ(modifiedNaca5Section(r, 121).count(), 0);
+  }
+  EXPECT_EQ(modifiedNaca5Unsupported({0, 1, 0, 0, 0, 1}), "");
+  EXPECT_EQ(modifiedNaca5Unsupported({9, 8, 1, 50, 9, 9}), "");
+  EXPECT_EQ(modifiedNaca5Unsupported({2.5, 3.5, 1, 12.5, 6.5, 3.5}), "");
   EXPECT_EQ(modifiedNaca4Unsupported({0, 0, 0, 0, 1}), "");
   EXPECT_EQ(modifiedNaca4Unsupported({9, 9, 50, 9, 9}), "");
   EXPECT_NE(naca16Unsupported({10, 12}), "");

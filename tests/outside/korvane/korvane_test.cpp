@@ -54,6 +54,37 @@ TEST(Korvane, PublishedModifiedFourDigitAndSixteenSeriesSections) {
   }
 }
 
+TEST(Korvane, ModifiedFiveDigitSectionsCarryThePublishedFiveDigitMeanLine) {
+  // The published NACA 23012 lays its thickness normal to the 230 mean line: the mid-point of
+  // its upper and lower point of one station is a point of the mean line. korvane's 23012-63
+  // (its own thickness form) must carry the same line: the mid-points of its pairs.
+  ProgramFolder folder("korvane");
+  folder.write("af3.dat", af3({" 4 ", " 401 ", " 2 ", " 3 ", " 0 ", " 12 ", " 6 ", " 3 "}));
+  ASSERT_EQ(folder.run().status, 0);
+  const PointFile f = readPointFile(folder.read("dremlit.dat"));
+  ASSERT_EQ(f.count, 401);
+  std::vector<double> mx, my;  // the mean line through the pairs, leading edge to trailing edge
+  for (int i = 201; i >= 1; --i) {
+    mx.push_back(0.5 * (f.x[i - 1] + f.x[401 - i]));
+    my.push_back(0.5 * (f.y[i - 1] + f.y[401 - i]));
+  }
+  const std::vector<Point> published = reference::readAirfoil("naca23012.dat");
+  const std::size_t half = published.size() / 2;  // upper points 0..half-1 from the trailing edge, then the leading edge
+  ASSERT_EQ(published.size(), 2 * half + 1);
+  for (std::size_t k = 0; k < half; ++k) {
+    const Point upper = published[k], lower = published[published.size() - 1 - k];
+    const Point mid{0.5 * (upper.x + lower.x), 0.5 * (upper.y + lower.y)};
+    EXPECT_LT(reference::distanceToPolyline(mid, mx, my), 2e-5) << "x = " << mid.x;
+  }
+  // The reflexed line (231) lies below the standard one towards the trailing edge, where its
+  // tail turns up to give no moment about the quarter chord.
+  folder.write("af3.dat", af3({" 4 ", " 401 ", " 2 ", " 3 ", " 1 ", " 12 ", " 6 ", " 3 "}));
+  ASSERT_EQ(folder.run().status, 0);
+  const PointFile reflexed = readPointFile(folder.read("dremlit.dat"));
+  const int i = 20;  // a station near x = 0.98
+  EXPECT_LT(0.5 * (reflexed.y[i - 1] + reflexed.y[401 - i]), 0.5 * (f.y[i - 1] + f.y[401 - i]));
+}
+
 TEST(Korvane, AnswerFileIsTheCountThenPairsInTheStoredOrder) {
   ProgramFolder folder("korvane");
   folder.write("af3.dat", af3({" 3 ", " 121 ", " 2 ", " 3 ", " 12 ", " 6 ", " 3 "}));
@@ -115,6 +146,10 @@ TEST(Korvane, RequestsThatCannotBeServedWriteNothingAndSayWhy) {
       {"not a number", af3({" 3 ", " 121 ", " 2 ", " x ", " 12 ", " 6 ", " 3 "})},
       {"unknown family 2", af3({" 2 ", " 121 ", " 2 ", " 3 ", " 12 ", " 6 ", " 3 "})},
       {"family 3.5", af3({" 3.5 ", " 121 ", " 2 ", " 3 ", " 12 ", " 6 ", " 3 "})},
+      {"5-digit camber at the leading edge", af3({" 4 ", " 121 ", " 2 ", " 0 ", " 0 ", " 12 ", " 6 ", " 3 "})},
+      {"5-digit camber at 0.45", af3({" 4 ", " 121 ", " 2 ", " 9 ", " 0 ", " 12 ", " 6 ", " 3 "})},
+      {"5-digit third digit 2", af3({" 4 ", " 121 ", " 2 ", " 3 ", " 2 ", " 12 ", " 6 ", " 3 "})},
+      {"5-digit parameters missing", af3({" 4 ", " 121 ", " 2 ", " 3 ", " 0 ", " 12 ", " 6 "})},
       {"6-series", af3({" 6 ", " 121 ", " 6 ", " 4 ", " 3 ", " 16 ", " .6 "})},
       {"6A-series", af3({" 7 ", " 121 ", " 6 ", " 4 ", " 3 ", " 16 ", " .6 "})},
       {"camber 10", af3({" 3 ", " 121 ", " 10 ", " 3 ", " 12 ", " 6 ", " 3 "})},
@@ -152,6 +187,9 @@ TEST(Korvane, RequestsAtTheEndsOfTheWindowsRangesAreServed) {
       af3({" 3 ", " 121 ", " 9 ", " 9 ", " 50 ", " 9 ", " 9 "}),
       af3({" 3 ", " 121 ", " 9 ", " 0 ", " 50 ", " 9 ", " 1 "}),
       af3({" 3 ", " 121 ", " 2.5 ", " 3.5 ", " 12.5 ", " 6.5 ", " 3.5 "}),
+      af3({" 4 ", " 121 ", " 9 ", " 8 ", " 1 ", " 50 ", " 9 ", " 9 "}),
+      af3({" 4 ", " 121 ", " 1 ", " 1 ", " 0 ", " 0 ", " 0 ", " 1 "}),
+      af3({" 4 ", " 121 ", " 0 ", " 1 ", " 1 ", " 12 ", " 6 ", " 3 "}),
       af3({" 5 ", " 121 ", " 16 ", " 9 ", " 50 "}),
       af3({" 5 ", " 121 ", " 16 ", " 0 ", " 0 "}),
       af3({" 5 ", " 121 ", " 16 ", " 3 ", " 14 ", " 99 ", " what "}),
