@@ -66,6 +66,77 @@ class Window {
     return changed;
   }
 
+  // Types into a parameter box: the request korvane gets, and the designation and the name
+  // of the section that comes back.
+  void typeParameter(const QString& box, const QString& typed, const char* designationBox, const QString& designation,
+                     const QString& request) {
+    type(box.toLatin1().constData(), typed);
+    QCOMPARE(this->request(), request);
+    QCOMPARE(text(designationBox), designation);
+    QCOMPARE(QString::fromStdString(velumar::PublicStuff.AirfoilName), "NACA " + designation);
+  }
+
+  // The arrows of a box step it by 1, each step a new section, and stop at both ends of the
+  // range without writing or requesting anything.
+  void stepArrowsToTheirEnds(const char* arrowsName, const char* boxName, int lowest, int highest) {
+    type(boxName, QString::number(highest - 1));
+    requested();
+    arrows(arrowsName)->clickUp();
+    QCOMPARE(text(boxName), QString::number(highest));
+    QVERIFY2(requested(), arrowsName);
+    arrows(arrowsName)->clickUp();
+    QCOMPARE(text(boxName), QString::number(highest));
+    QVERIFY2(!requested(), arrowsName);
+    type(boxName, QString::number(lowest + 1));
+    arrows(arrowsName)->clickDown();
+    QCOMPARE(text(boxName), QString::number(lowest));
+    requested();
+    arrows(arrowsName)->clickDown();
+    QCOMPARE(text(boxName), QString::number(lowest));
+    QVERIFY2(!requested(), arrowsName);
+  }
+
+  // Enter in the point-count box generates for 5 < n <= 351 and does nothing otherwise, the
+  // box keeping what was typed.
+  void enterPointCounts() {
+    requested();
+    enter("Npts", "351");
+    QVERIFY(requested());
+    QCOMPARE(int(velumar::PublicStuff.AirfoilPointCount), 351);
+    for (const char* refused : {"352", "5", "", "abc"}) {
+      enter("Npts", refused);
+      QVERIFY2(!requested(), refused);
+      QCOMPARE(text("Npts"), QString(refused));
+    }
+    enter("Npts", "6");
+    QVERIFY(requested());
+    QCOMPARE(int(velumar::PublicStuff.AirfoilPointCount), 6);
+  }
+
+  // After opening: all eight draw boxes checked, the window at 12, 72 twips with its size, the
+  // picture of its size drawn; a picture of it saved as `shot`.
+  void checkOpened(std::initializer_list<const char*> drawBoxes, QSize frameSize, QSize pictureSize, const char* shot) {
+    for (const char* name : drawBoxes) QVERIFY2(check(name) && check(name)->value() == 1, name);
+    QMdiSubWindow* frame = form_->frame();
+    QCOMPARE(frame->pos(), QPoint(1, 5));
+    QCOMPARE(frame->size(), frameSize);
+    QCOMPARE(form_->picture()->size(), pictureSize);
+    QVERIFY(!form_->picture()->calls().empty());
+    testsupport::saveShot(frame, shot);
+  }
+
+  // Each draw box redraws the picture at once, without a new request.
+  void drawBoxesRedrawOnly(std::initializer_list<const char*> names) {
+    const forms::PictureBox* pic = form_->picture();
+    requested();
+    for (const char* name : names) {
+      const std::size_t before = pic->calls().size();
+      toggle(name);
+      QVERIFY2(pic->calls().size() < before, name);
+      QVERIFY2(!requested(), name);
+    }
+  }
+
  private:
   testsupport::VelumarFixture& app_;
   velumar::FormKind kind_;

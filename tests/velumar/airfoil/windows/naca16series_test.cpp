@@ -47,15 +47,9 @@ class Naca16SeriesWindowTest : public QObject {
     for (const char* name : {"airfthk", "airfthkloc", "airfcmb", "airfcmbloc", "LE_Radius", "TEAngle", "TEThickness",
                              "mousex", "mousey"})
       QVERIFY2(w.box(name)->isReadOnly() && !w.box(name)->text().isEmpty() == (name[0] != 'm'), name);
-    for (const char* name : {"drwAirfoil16", "Airfoilpts", "drwcamber", "drwchord", "drwmaxthk", "drwmaxcamber",
-                             "drwaxes", "drwN16grid"})
-      QVERIFY2(w.check(name) && w.check(name)->value() == 1, name);
-    QMdiSubWindow* frame = w.form()->frame();
-    QCOMPARE(frame->pos(), QPoint(1, 5));
-    QCOMPARE(frame->size(), QSize(833, 600));
-    QCOMPARE(w.form()->picture()->size(), QSize(612, 404));
-    QVERIFY(!w.form()->picture()->calls().empty());
-    testsupport::saveShot(frame, "naca16series_16-314");
+    w.checkOpened({"drwAirfoil16", "Airfoilpts", "drwcamber", "drwchord", "drwmaxthk", "drwmaxcamber",
+                   "drwaxes", "drwN16grid"},
+                  QSize(833, 600), QSize(612, 404), "naca16series_16-314");
   }
 
   void designationsAndRequests_data() {
@@ -78,11 +72,9 @@ class Naca16SeriesWindowTest : public QObject {
     generatedwindow::QuickWait quick;
     testsupport::VelumarFixture app;
     Window w(app, FormKind::NACA16series);
-    w.type(box.toLatin1().constData(), typed);
-    QCOMPARE(w.request(), request);
-    QCOMPARE(w.text("NACA16digitseries"), designation);
-    QCOMPARE(QString::fromStdString(PublicStuff.AirfoilName), "NACA " + designation);
+    w.typeParameter(box, typed, "NACA16digitseries", designation, request);
   }
+
 
   void arrowsStepWithinTheirRanges() {
     generatedwindow::QuickWait quick;
@@ -115,15 +107,7 @@ class Naca16SeriesWindowTest : public QObject {
     generatedwindow::QuickWait quick;
     testsupport::VelumarFixture app;
     Window w(app, FormKind::NACA16series);
-    w.requested();
-    w.enter("Npts", "351");
-    QVERIFY(w.requested());
-    QCOMPARE(int(PublicStuff.AirfoilPointCount), 351);
-    for (const char* refused : {"352", "5", "", "abc"}) {
-      w.enter("Npts", refused);
-      QVERIFY2(!w.requested(), refused);
-      QCOMPARE(w.text("Npts"), QString(refused));  // the box keeps what was typed
-    }
+    w.enterPointCounts();
     // A count typed but refused still goes to the next generation, and korvane keeps it
     // within the point arrays.
     w.enter("Npts", "1000");
@@ -150,13 +134,8 @@ class Naca16SeriesWindowTest : public QObject {
     // Unchecking the grid leaves it on the picture until the next drawing.
     w.toggle("drwN16grid");
     QVERIFY(gridColourLines() > 0);
-    w.toggle("drwaxes");  // redraws at once, now without the grid
+    w.drawBoxesRedrawOnly({"drwaxes", "Airfoilpts", "drwcamber"});  // at once, now without the grid
     QCOMPARE(gridColourLines(), 0);
-    QVERIFY(!w.requested());
-    const std::size_t before = pic->calls().size();
-    w.toggle("Airfoilpts");
-    QVERIFY(pic->calls().size() < before);
-    QVERIFY(!w.requested());
     w.toggle("drwN16grid");  // checked again: still nothing drawn at once
     QCOMPARE(gridColourLines(), 0);
     w.type("N16thickness", "10");

@@ -46,15 +46,9 @@ class Naca4DigitModifiedWindowTest : public QObject {
     QCOMPARE(QStringList({w.text("N4firstdigit"), w.text("N4seconddigit"), w.text("N4thickness"), w.text("Roundf"),
                           w.text("ThkLocFact")}),
              QStringList({"2", "3", "12", "6", "3"}));
-    for (const char* name : {"drwAirfoil4", "Airfoilpts", "drwcamber", "drwchord", "drwmaxthk", "drwmaxcamber",
-                             "drwaxes", "drwN4grid"})
-      QVERIFY2(w.check(name) && w.check(name)->value() == 1, name);
-    QMdiSubWindow* frame = w.form()->frame();
-    QCOMPARE(frame->pos(), QPoint(1, 5));
-    QCOMPARE(frame->size(), QSize(877, 631));
-    QCOMPARE(w.form()->picture()->size(), QSize(652, 411));
-    QVERIFY(!w.form()->picture()->calls().empty());
-    testsupport::saveShot(frame, "naca4digitm_2312-63");
+    w.checkOpened({"drwAirfoil4", "Airfoilpts", "drwcamber", "drwchord", "drwmaxthk", "drwmaxcamber",
+                   "drwaxes", "drwN4grid"},
+                  QSize(877, 631), QSize(652, 411), "naca4digitm_2312-63");
   }
 
   void designationsAndRequests_data() {
@@ -79,11 +73,9 @@ class Naca4DigitModifiedWindowTest : public QObject {
     generatedwindow::QuickWait quick;
     testsupport::VelumarFixture app;
     Window w(app, FormKind::NACA4digitm);
-    w.type(box.toLatin1().constData(), typed);
-    QCOMPARE(w.request(), request);
-    QCOMPARE(w.text("NACA4digitseriesM"), designation);
-    QCOMPARE(QString::fromStdString(PublicStuff.AirfoilName), "NACA " + designation);
+    w.typeParameter(box, typed, "NACA4digitseriesM", designation, request);
   }
+
 
   void anEmptyBoxDoesNothing() {
     generatedwindow::QuickWait quick;
@@ -113,23 +105,7 @@ class Naca4DigitModifiedWindowTest : public QObject {
                  {"N4thicknessupdown", "N4thickness", 0, 50},
                  {"UpDown2", "Roundf", 0, 9},
                  {"UpDown3", "ThkLocFact", 1, 9}};
-    for (const auto& c : cases) {
-      w.type(c.box, QString::number(c.highest - 1));
-      w.requested();
-      w.arrows(c.arrows)->clickUp();
-      QCOMPARE(w.text(c.box), QString::number(c.highest));
-      QVERIFY2(w.requested(), c.arrows);
-      w.arrows(c.arrows)->clickUp();
-      QCOMPARE(w.text(c.box), QString::number(c.highest));
-      QVERIFY2(!w.requested(), c.arrows);
-      w.type(c.box, QString::number(c.lowest + 1));
-      w.arrows(c.arrows)->clickDown();
-      QCOMPARE(w.text(c.box), QString::number(c.lowest));
-      w.requested();
-      w.arrows(c.arrows)->clickDown();
-      QCOMPARE(w.text(c.box), QString::number(c.lowest));
-      QVERIFY2(!w.requested(), c.arrows);
-    }
+    for (const auto& c : cases) w.stepArrowsToTheirEnds(c.arrows, c.box, c.lowest, c.highest);
     QCOMPARE(w.text("NACA4digitseriesM"), QString("000-01"));
   }
 
@@ -137,18 +113,7 @@ class Naca4DigitModifiedWindowTest : public QObject {
     generatedwindow::QuickWait quick;
     testsupport::VelumarFixture app;
     Window w(app, FormKind::NACA4digitm);
-    w.requested();
-    w.enter("Npts", "351");
-    QVERIFY(w.requested());
-    QCOMPARE(int(PublicStuff.AirfoilPointCount), 351);
-    for (const char* refused : {"352", "5", ""}) {
-      w.enter("Npts", refused);
-      QVERIFY2(!w.requested(), refused);
-      QCOMPARE(w.text("Npts"), QString(refused));
-    }
-    w.enter("Npts", "6");
-    QVERIFY(w.requested());
-    QCOMPARE(int(PublicStuff.AirfoilPointCount), 6);
+    w.enterPointCounts();
     // A count typed but refused goes to the next generation as typed: korvane keeps it within
     // the arrays.
     w.enter("Npts", "0");
@@ -161,18 +126,11 @@ class Naca4DigitModifiedWindowTest : public QObject {
     generatedwindow::QuickWait quick;
     testsupport::VelumarFixture app;
     Window w(app, FormKind::NACA4digitm);
-    forms::PictureBox* pic = w.form()->picture();
-    w.requested();
-    for (const char* name : {"drwAirfoil4", "Airfoilpts", "drwcamber", "drwchord", "drwmaxthk", "drwmaxcamber",
-                             "drwaxes", "drwN4grid"}) {
-      const std::size_t before = pic->calls().size();
-      w.toggle(name);
-      QVERIFY2(pic->calls().size() < before, name);
-      QVERIFY2(!w.requested(), name);
-    }
-    QVERIFY(pic->calls().empty());
+    w.drawBoxesRedrawOnly({"drwAirfoil4", "Airfoilpts", "drwcamber", "drwchord", "drwmaxthk", "drwmaxcamber",
+                           "drwaxes", "drwN4grid"});
+    QVERIFY(w.form()->picture()->calls().empty());
     w.toggle("drwAirfoil4");
-    QVERIFY(!pic->calls().empty());
+    QVERIFY(!w.form()->picture()->calls().empty());
   }
 
   void activationPlacesItAgainAndTheUserCannotMoveIt() {

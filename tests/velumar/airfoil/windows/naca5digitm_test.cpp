@@ -36,18 +36,13 @@ class Naca5DigitModifiedWindowTest : public QObject {
     QCOMPARE(QStringList({w.text("N5firstdigit"), w.text("N5seconddigit"), w.text("N5thirddigit"),
                           w.text("N5thickness"), w.text("Roundf"), w.text("ThkLocFact")}),
              QStringList({"2", "6", "0", "12", "6", "4"}));
-    for (const char* name : {"drwAirfoil5", "Airfoilpts", "drwcamber", "drwchord", "drwmaxthk", "drwmaxcamber",
-                             "drwaxes", "drwN5grid"})
-      QVERIFY2(w.check(name) && w.check(name)->value() == 1, name);
     // Grid first: the drawing begins with the grid's dashes.
     const auto& calls = w.form()->picture()->calls();
     QVERIFY(!calls.empty());
     QCOMPARE(calls.front().color, forms::kLightGrey);
-    QMdiSubWindow* frame = w.form()->frame();
-    QCOMPARE(frame->pos(), QPoint(1, 5));
-    QCOMPARE(frame->size(), QSize(833, 600));
-    QCOMPARE(w.form()->picture()->size(), QSize(617, 392));
-    testsupport::saveShot(frame, "naca5digitm_26012-64");
+    w.checkOpened({"drwAirfoil5", "Airfoilpts", "drwcamber", "drwchord", "drwmaxthk", "drwmaxcamber",
+                   "drwaxes", "drwN5grid"},
+                  QSize(833, 600), QSize(617, 392), "naca5digitm_26012-64");
   }
 
   void designationsAndRequests_data() {
@@ -73,12 +68,10 @@ class Naca5DigitModifiedWindowTest : public QObject {
     testsupport::VelumarFixture app;
     Window w(app, FormKind::NACA5digitm);
     forms::MessageRecorder messages;
-    w.type(box.toLatin1().constData(), typed);
+    w.typeParameter(box, typed, "NACA5digitseriesM", designation, request);
     QVERIFY2(messages.messages.empty(), qPrintable(messages.texts().join("; ")));
-    QCOMPARE(w.request(), request);
-    QCOMPARE(w.text("NACA5digitseriesM"), designation);
-    QCOMPARE(QString::fromStdString(PublicStuff.AirfoilName), "NACA " + designation);
   }
+
 
   void arrowsStepWithinTheirRanges() {
     generatedwindow::QuickWait quick;
@@ -92,23 +85,7 @@ class Naca5DigitModifiedWindowTest : public QObject {
                  {"N5thirddigitupdown", "N5thirddigit", 0, 1},   {"N5thicknessupdown", "N5thickness", 0, 50},
                  {"UpDown2", "Roundf", 0, 9},                    {"UpDown3", "ThkLocFact", 1, 9}};
     forms::MessageRecorder messages;
-    for (const auto& c : cases) {
-      w.type(c.box, QString::number(c.highest - 1));
-      w.requested();
-      w.arrows(c.arrows)->clickUp();
-      QCOMPARE(w.text(c.box), QString::number(c.highest));
-      QVERIFY2(w.requested(), c.arrows);
-      w.arrows(c.arrows)->clickUp();
-      QCOMPARE(w.text(c.box), QString::number(c.highest));
-      QVERIFY2(!w.requested(), c.arrows);
-      w.type(c.box, QString::number(c.lowest + 1));
-      w.arrows(c.arrows)->clickDown();
-      QCOMPARE(w.text(c.box), QString::number(c.lowest));
-      w.requested();
-      w.arrows(c.arrows)->clickDown();
-      QCOMPARE(w.text(c.box), QString::number(c.lowest));
-      QVERIFY2(!w.requested(), c.arrows);
-    }
+    for (const auto& c : cases) w.stepArrowsToTheirEnds(c.arrows, c.box, c.lowest, c.highest);
     QVERIFY2(messages.messages.empty(), qPrintable(messages.texts().join("; ")));
     QCOMPARE(w.text("NACA5digitseriesM"), QString("1100-01"));
   }
@@ -117,22 +94,9 @@ class Naca5DigitModifiedWindowTest : public QObject {
     generatedwindow::QuickWait quick;
     testsupport::VelumarFixture app;
     Window w(app, FormKind::NACA5digitm);
-    w.requested();
-    w.enter("Npts", "351");
-    QVERIFY(w.requested());
-    QCOMPARE(int(PublicStuff.AirfoilPointCount), 351);
-    for (const char* refused : {"352", "5", ""}) {
-      w.enter("Npts", refused);
-      QVERIFY2(!w.requested(), refused);
-    }
-    forms::PictureBox* pic = w.form()->picture();
-    for (const char* name : {"drwAirfoil5", "Airfoilpts", "drwcamber", "drwchord", "drwmaxthk", "drwmaxcamber",
-                             "drwaxes", "drwN5grid"}) {
-      const std::size_t before = pic->calls().size();
-      w.toggle(name);
-      QVERIFY2(pic->calls().size() < before, name);
-      QVERIFY2(!w.requested(), name);
-    }
+    w.enterPointCounts();
+    w.drawBoxesRedrawOnly({"drwAirfoil5", "Airfoilpts", "drwcamber", "drwchord", "drwmaxthk", "drwmaxcamber",
+                           "drwaxes", "drwN5grid"});
   }
 
   void theUserCanMoveIt() {
