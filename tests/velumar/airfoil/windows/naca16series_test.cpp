@@ -75,7 +75,6 @@ class Naca16SeriesWindowTest : public QObject {
     w.typeParameter(box, typed, "NACA16digitseries", designation, request);
   }
 
-
   void arrowsStepWithinTheirRanges() {
     generatedwindow::QuickWait quick;
     testsupport::VelumarFixture app;
