@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace sections {
 namespace {
@@ -77,9 +78,21 @@ std::string modifiedThicknessUnsupported(double thicknessRatio, double index, do
     return "the thickness must be 0 to 50 per cent of the chord";
   if (!std::isfinite(index) || index < 0 || index > kModifiedMaxIndex)
     return "the leading-edge radius index must be 0 to 9";
-  if (!std::isfinite(maxThicknessStation) || maxThicknessStation < kModifiedMinStation ||
-      maxThicknessStation > kModifiedMaxStation)
-    return "the location of maximum thickness must be 1 to 9 tenths of the chord";
+  if (!std::isfinite(maxThicknessStation) || maxThicknessStation < kModifiedMinStation || maxThicknessStation >= 1)
+    return "the location of maximum thickness must be at least 1 tenth of the chord";
+  // The form of thickness 0.20 must have its maximum, 0.1, at m: a negative curvature of the
+  // aft polynomial there, and no ordinate above 0.1 or below 0 anywhere.
+  const ModifiedThickness form(0.2, index, maxThicknessStation);
+  bool bounded = 2 * form.d2 + 6 * form.d3 * (1 - maxThicknessStation) < 0;
+  constexpr int kSamples = 2000;
+  for (int k = 0; k <= kSamples && bounded; ++k) {
+    const double y = form.halfThickness(static_cast<double>(k) / kSamples);
+    bounded = y >= 0 && y <= 0.1 * (1 + 1e-9);
+  }
+  if (!bounded)
+    return "no modified thickness form has its maximum thickness at " +
+           std::to_string(std::lround(maxThicknessStation * 100)) +
+           " per cent of the chord (the forms end at about 62 per cent)";
   return {};
 }
 

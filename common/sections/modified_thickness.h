@@ -20,8 +20,11 @@
 //     a0 = 0.2969 sqrt(3) (between 8 and 9 a0 is interpolated linearly);
 //   - a1, a2, a3 from f(m) = 0.1, f'(m) = 0 and the curvature at m equal to that of the aft
 //     polynomial, (2 d1 (1 - m) - 0.588) / (1 - m)^2.
-// The published sections use m = 0.2 to 0.6; the form is defined here for m = 0.1 to 0.9,
-// where stations far from the published range give unusual but finite shapes.
+// The published sections use m = 0.2 to 0.6. The form is made here for m from 0.1 as long as
+// the aft polynomial has a maximum at m (its curvature there negative: 2 d1 (1 - m) < 0.588),
+// which ends at about m = 0.62; beyond, the two polynomials would meet at a minimum and the
+// "section" would be several times thicker than asked. For every index 0..9 and every such m
+// the form then lies between 0 and t/2.
 #pragma once
 
 #include <string>
@@ -29,7 +32,6 @@
 namespace sections {
 
 inline constexpr double kModifiedMinStation = 0.1;  // station of maximum thickness
-inline constexpr double kModifiedMaxStation = 0.9;
 inline constexpr double kModifiedMaxIndex = 9;      // leading-edge radius index 0..9
 inline constexpr double kModifiedMaxThickness = 0.5;  // thickness ratio 0..0.5
 
@@ -53,7 +55,8 @@ class ModifiedThickness {
   double t = 0, m = 0.3;
 };
 
-// Empty when a form can be made from these values; otherwise a short reason.
+// Empty when a form can be made from these values (t 0..0.5, I 0..9, m from 0.1 while the aft
+// polynomial has its maximum at m); otherwise a short reason.
 std::string modifiedThicknessUnsupported(double thicknessRatio, double index, double maxThicknessStation);
 
 }  // namespace sections

@@ -67,7 +67,7 @@ TEST(ModifiedThickness, TrailingEdgeSlopeIsTheTableAtItsStationsAndContinuousBet
 }
 
 TEST(ModifiedThickness, DefiningConditionsHoldForEveryIndexAndStation) {
-  for (double station : {0.1, 0.2, 0.3, 0.45, 0.6, 0.75, 0.9}) {
+  for (double station : {0.1, 0.2, 0.3, 0.45, 0.6, 0.61}) {
     for (double index : {0.0, 2.0, 4.0, 6.0, 8.0, 9.0}) {
       const double t = 0.15;
       const ModifiedThickness f(t, index, station);
@@ -87,7 +87,12 @@ TEST(ModifiedThickness, DefiningConditionsHoldForEveryIndexAndStation) {
       const double normal = 1.1019 * t * t;
       const double expected = index == 9 ? 3 * normal : normal * (index / 6) * (index / 6);
       EXPECT_NEAR(radius, expected, 1e-3 * normal) << station << " " << index;
-      for (int k = 0; k <= 100; ++k) EXPECT_TRUE(std::isfinite(f.halfThickness(k / 100.0)));
+      // The form lies between 0 and t/2: its maximum is the one asked for.
+      for (int k = 0; k <= 2000; ++k) {
+        const double y = f.halfThickness(k / 2000.0);
+        EXPECT_GE(y, 0) << station << " " << index << " x = " << k / 2000.0;
+        EXPECT_LE(y, t / 2 * (1 + 1e-12)) << station << " " << index << " x = " << k / 2000.0;
+      }
     }
   }
 }
@@ -95,10 +100,12 @@ TEST(ModifiedThickness, DefiningConditionsHoldForEveryIndexAndStation) {
 TEST(ModifiedThickness, OutOfRangeValuesAreRefusedWithAReason) {
   EXPECT_EQ(modifiedThicknessUnsupported(0.12, 6, 0.3), "");
   EXPECT_EQ(modifiedThicknessUnsupported(0.0, 0, 0.1), "");
-  EXPECT_EQ(modifiedThicknessUnsupported(0.5, 9, 0.9), "");
+  EXPECT_EQ(modifiedThicknessUnsupported(0.5, 9, 0.6), "");
+  // Beyond about 0.62 the aft polynomial has a minimum at the station, not a maximum.
   for (auto [t, index, station] : {std::tuple{-0.01, 6.0, 0.3}, {0.51, 6.0, 0.3}, {0.12, -1.0, 0.3},
-                                   {0.12, 9.5, 0.3}, {0.12, 6.0, 0.0}, {0.12, 6.0, 0.95}, {0.12, 6.0, 1.0},
-                                   {NAN, 6.0, 0.3}, {0.12, INFINITY, 0.3}})
+                                   {0.12, 9.5, 0.3}, {0.12, 6.0, 0.0}, {0.12, 6.0, 0.05}, {0.12, 6.0, 0.65},
+                                   {0.12, 0.0, 0.7}, {0.5, 9.0, 0.9}, {0.12, 6.0, 1.0}, {NAN, 6.0, 0.3},
+                                   {0.12, INFINITY, 0.3}})
     EXPECT_NE(modifiedThicknessUnsupported(t, index, station), "") << t << " " << index << " " << station;
 }
 
@@ -184,7 +191,7 @@ TEST(ModifiedSections, SixteenSeriesCamberAndTrailingEdge) {
 
 TEST(ModifiedSections, UnsupportedRequestsGiveAReasonAndNoPoints) {
   const ModifiedNaca4Request bad4[] = {{10, 3, 12, 6, 3}, {2, -1, 12, 6, 3}, {2, 3, 60, 6, 3},
-                                       {2, 3, 12, 10, 3}, {2, 3, 12, 6, 0},  {2, 3, 12, 6, 9.5}};
+                                       {2, 3, 12, 10, 3}, {2, 3, 12, 6, 0},  {2, 3, 12, 6, 7}};
   for (const auto& r : bad4) {
     EXPECT_NE(modifiedNaca4Unsupported(r), "");
     EXPECT_EQ(modifiedNaca4Section(r, 121).count(), 0);
@@ -197,10 +204,10 @@ TEST(ModifiedSections, UnsupportedRequestsGiveAReasonAndNoPoints) {
     EXPECT_EQ(modifiedNaca5Section(r, 121).count(), 0);
   }
   EXPECT_EQ(modifiedNaca5Unsupported({0, 1, 0, 0, 0, 1}), "");
-  EXPECT_EQ(modifiedNaca5Unsupported({9, 8, 1, 50, 9, 9}), "");
+  EXPECT_EQ(modifiedNaca5Unsupported({9, 8, 1, 50, 9, 6}), "");
   EXPECT_EQ(modifiedNaca5Unsupported({2.5, 3.5, 1, 12.5, 6.5, 3.5}), "");
   EXPECT_EQ(modifiedNaca4Unsupported({0, 0, 0, 0, 1}), "");
-  EXPECT_EQ(modifiedNaca4Unsupported({9, 9, 50, 9, 9}), "");
+  EXPECT_EQ(modifiedNaca4Unsupported({9, 9, 50, 9, 6}), "");
   EXPECT_NE(naca16Unsupported({10, 12}), "");
   EXPECT_NE(naca16Unsupported({-1, 12}), "");
   EXPECT_NE(naca16Unsupported({3, 51}), "");

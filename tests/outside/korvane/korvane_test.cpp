@@ -156,7 +156,8 @@ TEST(Korvane, RequestsThatCannotBeServedWriteNothingAndSayWhy) {
       {"thickness 60", af3({" 3 ", " 121 ", " 2 ", " 3 ", " 60 ", " 6 ", " 3 "})},
       {"radius index 10", af3({" 3 ", " 121 ", " 2 ", " 3 ", " 12 ", " 10 ", " 3 "})},
       {"thickness at 0", af3({" 3 ", " 121 ", " 2 ", " 3 ", " 12 ", " 6 ", " 0 "})},
-      {"thickness at 10 tenths", af3({" 3 ", " 121 ", " 2 ", " 3 ", " 12 ", " 6 ", " 10 "})},
+      {"thickness at 7 tenths", af3({" 3 ", " 121 ", " 2 ", " 3 ", " 12 ", " 6 ", " 7 "})},
+      {"thickness at 9 tenths", af3({" 4 ", " 121 ", " 2 ", " 3 ", " 0 ", " 12 ", " 6 ", " 9 "})},
       {"series 15", af3({" 5 ", " 121 ", " 15 ", " 3 ", " 14 "})},
       {"design lift 10 tenths", af3({" 5 ", " 121 ", " 16 ", " 10 ", " 14 "})},
       {"negative thickness", af3({" 5 ", " 121 ", " 16 ", " 3 ", "-1 "})},
@@ -180,14 +181,14 @@ TEST(Korvane, RequestsThatCannotBeServedWriteNothingAndSayWhy) {
 }
 
 TEST(Korvane, RequestsAtTheEndsOfTheWindowsRangesAreServed) {
-  // Every value the windows' arrows can reach, and numbers typed with decimals, give finite
-  // points; numbers after the parameters are not read.
+  // The ends of the ranges (the station of maximum thickness up to 6 tenths), and numbers
+  // typed with decimals, give finite points; numbers after the parameters are not read.
   const std::string requests[] = {
       af3({" 3 ", " 121 ", " 0 ", " 0 ", " 0 ", " 0 ", " 1 "}),
-      af3({" 3 ", " 121 ", " 9 ", " 9 ", " 50 ", " 9 ", " 9 "}),
+      af3({" 3 ", " 121 ", " 9 ", " 9 ", " 50 ", " 9 ", " 6 "}),
       af3({" 3 ", " 121 ", " 9 ", " 0 ", " 50 ", " 9 ", " 1 "}),
       af3({" 3 ", " 121 ", " 2.5 ", " 3.5 ", " 12.5 ", " 6.5 ", " 3.5 "}),
-      af3({" 4 ", " 121 ", " 9 ", " 8 ", " 1 ", " 50 ", " 9 ", " 9 "}),
+      af3({" 4 ", " 121 ", " 9 ", " 8 ", " 1 ", " 50 ", " 9 ", " 6 "}),
       af3({" 4 ", " 121 ", " 1 ", " 1 ", " 0 ", " 0 ", " 0 ", " 1 "}),
       af3({" 4 ", " 121 ", " 0 ", " 1 ", " 1 ", " 12 ", " 6 ", " 3 "}),
       af3({" 5 ", " 121 ", " 16 ", " 9 ", " 50 "}),

@@ -31,6 +31,10 @@ class Window {
  public:
   Window(testsupport::VelumarFixture& app, velumar::FormKind kind) : app_(app), kind_(kind) { open(); }
 
+  // Messages that no test asked for (a test that expects one installs its own recorder); a
+  // message box would otherwise wait for a user.
+  const forms::MessageRecorder& unasked() const { return unasked_; }
+
   void open() { form_ = qobject_cast<Form*>(app_.forms().show(kind_)); }
   Form* form() const { return form_; }
 
@@ -74,6 +78,7 @@ class Window {
     QCOMPARE(this->request(), request);
     QCOMPARE(text(designationBox), designation);
     QCOMPARE(QString::fromStdString(velumar::PublicStuff.AirfoilName), "NACA " + designation);
+    testsupport::saveShot(form_->frame(), form_->objectName() + "_" + designation);
   }
 
   // The arrows of a box step it by 1, each step a new section, and stop at both ends of the
@@ -116,6 +121,7 @@ class Window {
   // After opening: all eight draw boxes checked, the window at 12, 72 twips with its size, the
   // picture of its size drawn; a picture of it saved as `shot`.
   void checkOpened(std::initializer_list<const char*> drawBoxes, QSize frameSize, QSize pictureSize, const char* shot) {
+    QVERIFY2(unasked_.messages.empty(), qPrintable(unasked_.texts().join("; ")));
     for (const char* name : drawBoxes) QVERIFY2(check(name) && check(name)->value() == 1, name);
     QMdiSubWindow* frame = form_->frame();
     QCOMPARE(frame->pos(), QPoint(1, 5));
@@ -138,6 +144,7 @@ class Window {
   }
 
  private:
+  forms::MessageRecorder unasked_;
   testsupport::VelumarFixture& app_;
   velumar::FormKind kind_;
   Form* form_ = nullptr;

@@ -5,7 +5,9 @@
 
 #include "forms/vbcolor.h"
 
+#include <QApplication>
 #include <QFont>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <cmath>
@@ -139,6 +141,19 @@ class Naca16SeriesWindowTest : public QObject {
     QCOMPARE(gridColourLines(), 0);
     w.type("N16thickness", "10");
     QVERIFY(gridColourLines() > 0);
+  }
+
+  void crosshairReadsThePointerInPerCentOfChord() {
+    generatedwindow::QuickWait quick;
+    testsupport::VelumarFixture app;
+    Window w(app, FormKind::NACA16series);
+    forms::PictureBox* pic = w.form()->picture();
+    const QPoint centre(pic->width() / 2, pic->height() / 2);
+    QMouseEvent e(QEvent::MouseMove, QPointF(centre), pic->mapToGlobal(QPointF(centre)), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(pic, &e);
+    QCOMPARE(w.text("mousex"), QString("50.0"));
+    QCOMPARE(w.text("mousey"), QString("0.00"));
   }
 
   void activationBringsItBackAndGeneratesAgain() {

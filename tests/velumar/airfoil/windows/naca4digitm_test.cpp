@@ -92,10 +92,30 @@ class Naca4DigitModifiedWindowTest : public QObject {
     }
   }
 
+  void stationsOfMaximumThicknessBeyondTheFormsAreRefused() {
+    generatedwindow::QuickWait quick;
+    testsupport::VelumarFixture app;
+    Window w(app, FormKind::NACA4digitm);
+    forms::MessageRecorder messages;
+    for (const char* name : {"N4firstdigit", "N4seconddigit", "Roundf"}) w.type(name, "9");
+    w.type("N4thickness", "50");
+    w.type("ThkLocFact", "6");
+    QVERIFY2(messages.messages.empty(), qPrintable(messages.texts().join("; ")));
+    QCOMPARE(PublicStuff.AirfoilName, std::string("NACA 9950-96"));
+    testsupport::saveShot(w.form()->frame(), "naca4digitm_9950-96");
+    // The arrows reach 9 tenths, but no form has its maximum thickness beyond about 0.62.
+    w.arrows("UpDown3")->clickUp();
+    QCOMPARE(w.text("ThkLocFact"), QString("7"));
+    QCOMPARE(messages.messages.size(), std::size_t(1));
+    QVERIFY2(messages.texts().front().contains("70 per cent"), qPrintable(messages.texts().front()));
+    QCOMPARE(PublicStuff.AirfoilName, std::string("NACA 9950-96"));
+  }
+
   void arrowsStepWithinTheirRanges() {
     generatedwindow::QuickWait quick;
     testsupport::VelumarFixture app;
     Window w(app, FormKind::NACA4digitm);
+    forms::MessageRecorder messages;
     const struct {
       const char* arrows;
       const char* box;
@@ -106,6 +126,10 @@ class Naca4DigitModifiedWindowTest : public QObject {
                  {"UpDown2", "Roundf", 0, 9},
                  {"UpDown3", "ThkLocFact", 1, 9}};
     for (const auto& c : cases) w.stepArrowsToTheirEnds(c.arrows, c.box, c.lowest, c.highest);
+    // The station of maximum thickness at 8 and 9 tenths lies beyond every form: korvane
+    // refuses both, and the section of each other step comes back.
+    QCOMPARE(messages.texts().size(), 2);
+    for (const QString& m : messages.texts()) QVERIFY2(m.contains("per cent of the chord"), qPrintable(m));
     QCOMPARE(w.text("NACA4digitseriesM"), QString("000-01"));
   }
 
