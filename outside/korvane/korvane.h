@@ -11,18 +11,24 @@
 //   3.. the family's parameters:
 //        3: first digit (maximum camber, per cent, 0..9), second digit (its station in
 //           tenths, 0..9), thickness (per cent, 0..50), leading-edge radius index (0..9),
-//           station of maximum thickness (tenths, 1..9);
+//           station of maximum thickness (tenths, from 1 to about 6.2, where the modified
+//           thickness forms end: modified_thickness.h);
 //        4: first digit (design lift coefficient 0.15 x digit, 0..9), second digit (station
 //           of maximum camber 0.05 x digit, 1..8), third digit (0 standard, 1 reflexed mean
 //           line), thickness, leading-edge radius index, station of maximum thickness;
 //        5: the series number (16), the third digit (design lift coefficient in tenths,
-//           0..9), the thickness (per cent, 0..50).
+//           0..9), the thickness (per cent, 0..50); the section is the 16-series thickness form
+//           on the a = 1.0 mean line, its thickness laid normal to the line with the slope taken
+//           at 0.005 and 0.995 ahead of and behind them (the slope is infinite at both ends).
 //   Numbers after the parameters are not read.
 //
-// "dremlit.dat" (pointfile.h): the count n, then n lines of x and y. The points are chord-normalised and in the stored order of an airfoil: point 1 at the
-// trailing edge, the lower surface to the leading edge, the upper surface back to point n;
-// points i and n + 1 - i are the lower and upper point of one cosine station
-// X = (1 + cos(2 pi (i - 1)/(n - 1))) / 2, the thickness laid normal to the mean line.
+// "dremlit.dat" (pointfile.h): the count n, then n lines of x and y. The points are
+// chord-normalised and in the stored order of an airfoil: point 1 at the trailing edge, the
+// lower surface to the leading edge, the upper surface back to point n; points i and
+// n + 1 - i are the lower and upper point of one cosine station
+// X = (1 + cos(2 pi (i - 1)/(n - 1))) / 2, the thickness laid normal to the mean line; a
+// section without camber is an exact mirror image, and for odd n point (n + 1)/2 is the
+// leading edge.
 //
 // A request that cannot be served (a file that is missing or holds too few numbers or a field
 // that is not a number, an unknown family code, a parameter out of its range) writes nothing,
