@@ -4,6 +4,8 @@
 // 4-digit family, which keeps this mean line.
 #pragma once
 
+#include "sections/meanline.h"
+
 namespace sections {
 
 // Half-thickness of the NACA 4-digit thickness form of thickness ratio t at the chordwise
@@ -17,12 +19,6 @@ double naca4HalfThickness(double t, double x);
 // The station where the thickness form falls to zero: stretching the stations over 0..1.00893
 // and dividing them by it closes the trailing edge.
 inline constexpr double naca4ClosingStation = 1.00893;
-
-// Ordinate and slope of a mean line.
-struct MeanLinePoint {
-  double yc;     // ordinate, fraction of the chord
-  double slope;  // dyc/dx
-};
 
 // The NACA 4-digit mean line of maximum camber m at the station p, two parabolas that meet
 // at x = p with zero slope:

@@ -1,6 +1,8 @@
 // NACA 6- and 6A-series mean lines and section points (the method is described in naca6.h).
 #include "sections/naca6.h"
 
+#include "sections/cosine_points.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -62,8 +64,8 @@ MeanLinePoint naca6aMeanLine(double x, double cli) {
   const double w = kBlendEnd - kBlendStart, t = (x - kBlendStart) / w;
   const double h00 = (2 * t - 3) * t * t + 1, h10 = ((t - 2) * t + 1) * t, h01 = (3 - 2 * t) * t * t,
                h11 = (t - 1) * t * t;
-  const double y = h00 * s.y + h10 * w * s.slope + h01 * y1 + h11 * w * d1;
-  const double dy = ((6 * t - 6) * t * s.y + ((3 * t - 4) * t + 1) * w * s.slope + (6 - 6 * t) * t * y1 +
+  const double y = h00 * s.yc + h10 * w * s.slope + h01 * y1 + h11 * w * d1;
+  const double dy = ((6 * t - 6) * t * s.yc + ((3 * t - 4) * t + 1) * w * s.slope + (6 - 6 * t) * t * y1 +
                      (3 * t - 2) * t * w * d1) / w;
   return {cli * y, cli * dy};
 }
@@ -96,26 +98,14 @@ Naca6Section naca6Section(const Naca6Request& r, int n) {
 
   const Naca6Thickness form(r.series, static_cast<int>(r.family), r.thicknessPercent / 100);
   const double cli = r.designLiftTenths / 10;
-  out.x.assign(n, 0.0);
-  out.y.assign(n, 0.0);
-  // Point i (theta < pi) is on the lower surface, its partner n + 1 - i on the upper one at
-  // the same station; for odd n the middle point (theta = pi) is the leading edge.
-  for (int i = 1; 2 * i <= n + 1; ++i) {
-    const double theta = 2 * kPi * (i - 1) / (n - 1);
-    const double station = 2 * i == n + 1 ? 0.0 : 0.5 * (1 + std::cos(theta));
-    const double yt = form.halfThickness(station);
-    const MeanLinePoint m = r.series == Naca6Series::SixA ? naca6aMeanLine(station, cli)
-                                                          : naca6MeanLine(station, r.meanLineA, cli);
-    const double angle = std::atan(m.slope);  // +-pi/2 where the slope is infinite
-    const double dx = yt * std::sin(angle), dy = yt * std::cos(angle);
-    const int j = n + 1 - i;
-    out.x[j - 1] = station - dx;
-    out.y[j - 1] = m.y + dy;
-    if (j != i) {
-      out.x[i - 1] = station + dx;
-      out.y[i - 1] = m.y - dy;
-    }
-  }
+  const SectionPoints points = sectionOnCosineStations(
+      n,
+      [&](double station) {
+        return r.series == Naca6Series::SixA ? naca6aMeanLine(station, cli) : naca6MeanLine(station, r.meanLineA, cli);
+      },
+      [&](double station) { return form.halfThickness(station); });
+  out.x = points.x;
+  out.y = points.y;
   return out;
 }
 

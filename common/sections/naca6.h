@@ -51,16 +51,12 @@
 //   that of the published form of the family from 4 to 21 per cent thickness.
 #pragma once
 
+#include "sections/meanline.h"
+
 #include <string>
 #include <vector>
 
 namespace sections {
-
-// Ordinate and slope of a mean line at one chord station (fractions of the chord).
-struct MeanLinePoint {
-  double y = 0;
-  double slope = 0;  // dy/dx; infinite at the leading edge (and at the trailing edge for a = 1)
-};
 
 // The NACA a-mean line with mean-line parameter a (0..1) and design lift coefficient cli,
 // at x (clamped to 0..1).

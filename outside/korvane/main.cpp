@@ -1,5 +1,12 @@
+// korvane: the coordinate generator of the modified 4- and 5-digit and 16-series sections,
+// run without arguments in the folder that holds "af3.dat" (korvane.h).
+#include "korvane/korvane.h"
+
 #include <cstdio>
+
 int main() {
-  std::fprintf(stderr, "korvane is not built yet.\n");
-  return 2;
+  std::string error;
+  const int status = korvane::run(".", error);
+  if (status != 0) std::fprintf(stderr, "korvane: %s\n", error.c_str());
+  return status;
 }

@@ -166,7 +166,7 @@ TEST(Naca6MeanLine, UniformLoadLineThroughThePublishedMidPoints) {
     for (std::size_t i = 0; i < n / 2; ++i) {
       const Point up = ref[n / 2 - 1 - i], lo = ref[n / 2 + 1 + i];
       const double x = 0.5 * (up.x + lo.x);
-      EXPECT_NEAR(0.5 * (up.y + lo.y), naca6MeanLine(x, 1.0, c.cli).y, 1.2e-5) << c.file << " x = " << x;
+      EXPECT_NEAR(0.5 * (up.y + lo.y), naca6MeanLine(x, 1.0, c.cli).yc, 1.2e-5) << c.file << " x = " << x;
     }
   }
 }
@@ -232,14 +232,14 @@ TEST(Naca6MeanLine, ClosedFormLoadProperties) {
   }
   // Ends: zero ordinate at both edges; the ordinates are linear in c_li.
   for (double a : {0.0, 0.5, 1.0}) {
-    EXPECT_NEAR(naca6MeanLine(0, a, 0.4).y, 0, 1e-15);
-    EXPECT_NEAR(naca6MeanLine(1, a, 0.4).y, 0, 1e-15);
-    EXPECT_NEAR(naca6MeanLine(0.3, a, 0.4).y, 4 * naca6MeanLine(0.3, a, 0.1).y, 1e-15);
+    EXPECT_NEAR(naca6MeanLine(0, a, 0.4).yc, 0, 1e-15);
+    EXPECT_NEAR(naca6MeanLine(1, a, 0.4).yc, 0, 1e-15);
+    EXPECT_NEAR(naca6MeanLine(0.3, a, 0.4).yc, 4 * naca6MeanLine(0.3, a, 0.1).yc, 1e-15);
   }
   // Uniform load: y(1/2) = c_li ln 2 / (4 pi).
-  EXPECT_NEAR(naca6MeanLine(0.5, 1.0, 1.0).y, std::log(2.0) / (4 * kPi), 1e-15);
+  EXPECT_NEAR(naca6MeanLine(0.5, 1.0, 1.0).yc, std::log(2.0) / (4 * kPi), 1e-15);
   // The line for a just below 1 joins the uniform-load line.
-  EXPECT_NEAR(naca6MeanLine(0.3, 0.9999999, 1.0).y, naca6MeanLine(0.3, 1.0, 1.0).y, 1e-7);
+  EXPECT_NEAR(naca6MeanLine(0.3, 0.9999999, 1.0).yc, naca6MeanLine(0.3, 1.0, 1.0).yc, 1e-7);
   // No slope where there is no camber.
   EXPECT_EQ(naca6MeanLine(0, 0.6, 0).slope, 0.0);
 }
@@ -249,10 +249,10 @@ TEST(Naca6MeanLine, ClosedFormLoadProperties) {
 TEST(Naca6MeanLine, ModifiedLineOfThe6ASeries) {
   for (double x : {0.85, 0.90}) {
     const MeanLinePoint before = naca6aMeanLine(x - 1e-9, 1.0), after = naca6aMeanLine(x + 1e-9, 1.0);
-    EXPECT_NEAR(before.y, after.y, 1e-9) << x;
+    EXPECT_NEAR(before.yc, after.yc, 1e-9) << x;
     EXPECT_NEAR(before.slope, after.slope, 1e-6) << x;
   }
-  EXPECT_EQ(naca6aMeanLine(1.0, 0.4).y, 0.0);
+  EXPECT_EQ(naca6aMeanLine(1.0, 0.4).yc, 0.0);
   EXPECT_DOUBLE_EQ(naca6aMeanLine(0.93, 0.4).slope, naca6aMeanLine(0.99, 0.4).slope);
   const ThinAirfoil r = thinAirfoil([](double x) { return naca6aMeanLine(x, 1.0).slope; }, {0.8, 0.85, 0.9});
   EXPECT_NEAR(kPi * r.a1, 1.0, 0.005);
@@ -306,7 +306,7 @@ TEST(Naca6Section, PointOrderAndPairs) {
     // The pair shares its station: the mid-point of the two is the station on the mean line.
     const double station = 0.5 * (s.x[i] + s.x[j]);
     EXPECT_NEAR(station, 0.5 * (1 + std::cos(2 * kPi * i / 120)), 1e-15);
-    EXPECT_NEAR(0.5 * (s.y[i] + s.y[j]), naca6MeanLine(station, 0.6, 0.3).y, 1e-15);
+    EXPECT_NEAR(0.5 * (s.y[i] + s.y[j]), naca6MeanLine(station, 0.6, 0.3).yc, 1e-15);
     EXPECT_LT(s.x[i], s.x[i - 1]);  // the lower surface runs forward, the upper one aft
     EXPECT_GT(s.x[j + 1], s.x[j]);
   }
@@ -325,7 +325,7 @@ TEST(Naca6Section, PointOrderAndPairs) {
   const Naca6Section a2 = naca6Section({Naca6Series::SixA, 4, 3, 16, 1.0}, 41);
   ASSERT_TRUE(a1.ok());
   EXPECT_EQ(a1.y, a2.y);
-  EXPECT_NEAR(0.5 * (a1.y[10] + a1.y[30]), naca6aMeanLine(0.5 * (1 + std::cos(2 * kPi * 10 / 40)), 0.3).y, 1e-15);
+  EXPECT_NEAR(0.5 * (a1.y[10] + a1.y[30]), naca6aMeanLine(0.5 * (1 + std::cos(2 * kPi * 10 / 40)), 0.3).yc, 1e-15);
 }
 
 // Requests outside what the published forms cover are refused with a reason and no points.

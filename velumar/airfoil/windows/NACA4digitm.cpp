@@ -1,7 +1,56 @@
 #include "velumar/airfoil/windows/NACA4digitm.h"
 
-namespace velumar {
+#include "numtext/numtext.h"
+#include "velumar/shell/PublicStuff.h"
 
-NACA4digitm::NACA4digitm() : forms::ChildForm("NACA4digitm", kNACA4digitmCaption, 13155, 9465) {}
+namespace velumar {
+namespace {
+
+GeneratedSectionLayout windowLayout() {
+  GeneratedSectionLayout l;
+  l.formName = "NACA4digitm";
+  l.caption = kNACA4digitmCaption;
+  l.width = 13155;
+  l.height = 9465;
+  l.designationBox = "NACA4digitseriesM";
+  l.designationText = "2312-63";
+  l.largeDesignation = false;
+  l.chordFrame = true;
+  l.parameters = {
+      {"N4firstdigit", "2", "1st digit = Max camber, % c", "N4firstdigitupdown", 0, 9},
+      {"N4seconddigit", "3", "2nd digit = position of max camber, %c/10", "N4seconddigitupdown", 0, 9},
+      {"N4thickness", "12", "3rd and 4th digits = Max thickness, %c", "N4thicknessupdown", 0, 50},
+      {"Roundf", "6", "Roundness Factor", "UpDown2", 0, 9},
+      {"ThkLocFact", "3", "Max thickness location factor", "UpDown3", 1, 9},
+  };
+  l.piecesBeforeDash = 3;
+  l.pictureName = "N4mPic";
+  l.pictureWidth = 9780;
+  l.pictureHeight = 6165;
+  l.drawAirfoil = "drwAirfoil4";
+  l.drawPoints = "Airfoilpts";
+  l.drawGrid = "drwN4grid";
+  l.order = BlockOrder::OutlineFirst;
+  l.familyCode = family::ModifiedNaca4;
+  l.emptyBoxGenerates = false;
+  l.gridRedraws = true;
+  return l;
+}
+
+}  // namespace
+
+NACA4digitm::NACA4digitm() : GeneratedSection(windowLayout()) { setImmovable(true); }
+
+void NACA4digitm::activate() {
+  setLeftTwips(12);
+  setTopTwips(72);
+  setHeightTwips(9465);
+  setWidthTwips(13155);
+  PublicStuff.Chord = 1.0;
+  ChordLength_->setText8(numtext::printForm(PublicStuff.Chord));
+  PublicStuff.Reynolds = PublicStuff.ReynoldsPerLength * PublicStuff.Chord;
+  ChordUnits_->setText(PublicStuff.UnitSystem == "English" ? "ft" : "m");
+  GenerateModifiedNaca4Airfoil();
+}
 
 }  // namespace velumar

@@ -1,0 +1,99 @@
+// What the windows of the sections that korvane generates (modified 4-digit, modified
+// 5-digit, 16-series) share: a designation box, the point-count box, the digit boxes of the
+// frame "Bit by Bit" with their bound arrows, the frame "Airfoil Characteristics", the frames
+// "Draw" and "Crosshair Coordinates", the picture, and the generation itself:
+//   1. the hourglass;
+//   2. the designation from the digit boxes' leading numbers (each in the print form without
+//      its leading blank, "2.5", ".5"; a dash after the series digits);
+//   3. the generator exchange with the window's family code: the point-count box's leading
+//      number as typed and the boxes' leading numbers as the parameter lines of "af3.dat";
+//   4. only when korvane's answer has been read and checked: the designation box,
+//      AirfoilName ("NACA " and the designation), the current airfoil and its count, the
+//      airfoil characteristics (which scale the points by their x-extent and set Chord) and
+//      the drawing; a failure shows its message and leaves the current airfoil, the name, the
+//      boxes and the picture as they were.
+#pragma once
+
+#include "forms/ChildForm.h"
+#include "forms/PictureBox.h"
+#include "forms/controls.h"
+#include "velumar/airfoil/CoordinateExchange.h"
+#include "velumar/airfoil/windows/AirfoilPlot.h"
+
+#include <QLabel>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace velumar {
+
+// One digit box of the frame "Bit by Bit".
+struct ParameterBox {
+  const char* name;
+  const char* text;     // default text
+  const char* caption;  // the label beside it
+  const char* arrows;   // the bound up-down arrows; null for a read-only box without them
+  double minimum = 0, maximum = 0;
+};
+
+struct GeneratedSectionLayout {
+  const char* formName;
+  const char* caption;
+  double width, height;  // outer size, twips
+  const char* designationBox;
+  const char* designationText;
+  bool largeDesignation;  // the designation in a large bold font
+  bool chordFrame;        // a frame "Chord Length" with the box ChordLength and the units
+  std::vector<ParameterBox> parameters;
+  int piecesBeforeDash;  // of the designation: the digits before the dash
+  const char* pictureName;
+  double pictureWidth, pictureHeight;  // twips
+  const char *drawAirfoil, *drawPoints, *drawGrid;
+  BlockOrder order;
+  std::int16_t familyCode;
+  bool emptyBoxGenerates;  // a parameter box that becomes empty still generates (its value 0)
+  bool gridRedraws;        // a click on the grid box redraws at once
+};
+
+class GeneratedSection : public forms::ChildForm {
+  Q_OBJECT
+ public:
+  explicit GeneratedSection(const GeneratedSectionLayout& layout);
+  ~GeneratedSection() override;
+
+  // The designation that the boxes make now ("2312-63").
+  std::string designation() const;
+  // The request for korvane that the boxes make now.
+  GeneratorRequest request() const;
+
+  forms::PictureBox* picture() const { return picture_; }
+
+ protected:
+  // The generation (steps 1 to 4 above).
+  void generate();
+  // DrawAirfoil with the current airfoil and the draw boxes.
+  void redraw();
+
+  forms::TextBox* ChordLength_ = nullptr;
+  QLabel* ChordUnits_ = nullptr;
+
+ private:
+  GeneratedSectionLayout layout_;
+  forms::TextBox* designation_ = nullptr;
+  forms::TextBox* Npts_ = nullptr;
+  std::vector<forms::TextBox*> parameters_;
+  forms::TextBox *airfthk_ = nullptr, *airfthkloc_ = nullptr, *airfcmb_ = nullptr, *airfcmbloc_ = nullptr;
+  forms::TextBox *LE_Radius_ = nullptr, *TEAngle_ = nullptr, *TEThickness_ = nullptr;
+  DrawFrame draw_;
+  CrosshairFrame crosshair_;
+  forms::PictureBox* picture_ = nullptr;
+
+  void parameterChanged(forms::TextBox* box);
+  void nptsEnter();
+  void showCharacteristics();
+};
+
+// A number as a piece of a designation: the print form without its leading blank.
+std::string designationPiece(double value);
+
+}  // namespace velumar
