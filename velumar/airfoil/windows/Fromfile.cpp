@@ -1,10 +1,12 @@
 #include "velumar/airfoil/windows/Fromfile.h"
 
 #include "forms/MessageBox.h"
+#include "forms/WaitCursor.h"
 #include "forms/build.h"
 #include "forms/vbcolor.h"
 #include "numtext/numtext.h"
 #include "velumar/airfoil/AirfoilCharacteristics.h"
+#include "velumar/airfoil/CoordinateExchange.h"
 #include "velumar/airfoil/CoordinateFile.h"
 #include "velumar/shell/PublicStuff.h"
 
@@ -108,6 +110,7 @@ Fromfile::Fromfile() : forms::ChildForm("Fromfile", kFromfileCaption, 12480, 940
 
   connect(Airfoil_browse_, &QPushButton::clicked, this, &Fromfile::browse);
   connect(UserFile_, &forms::TextBox::enterPressed, this, &Fromfile::userFileEnter);
+  connect(NPp_, &forms::TextBox::enterPressed, this, &Fromfile::respace);
   for (forms::CheckBox* box : draw_.boxes()) connect(box, &forms::CheckBox::click, this, &Fromfile::drawFilePoints);
 }
 
@@ -213,6 +216,35 @@ void Fromfile::showCharacteristics(int n) {
   TEThickness_->setText8(a.teThicknessText.empty()
                              ? std::string()
                              : numtext::formatMask(numtext::leadingNumber(a.teThicknessText), "#0.0####"));
+}
+
+// Enter in NPp: the file's own points, in file order and file units, re-spaced by dremlit to
+// the number in the box (6..401), on every Enter. Only a re-spacing that succeeds changes the
+// current airfoil; the file's points stay, so the draw boxes show them again and the next
+// Enter starts from them again.
+void Fromfile::respace() {
+  const forms::WaitCursor hourglass;
+  const std::optional<std::int16_t> n = numtext::roundToInt16(numtext::leadingNumber(NPp_->text8()));
+  std::string refusal;
+  if (PublicStuff.FilePointCount < kMinFilePoints)
+    refusal = kNoFileToRespaceMessage;
+  else if (!n || *n < kMinFilePoints || *n > kMaxAirfoilPoints)
+    refusal = kRespacingCountMessage;
+  if (!refusal.empty()) {
+    const forms::ArrowCursorWhileOpen arrow;
+    forms::msgBox(this, refusal);
+    return;
+  }
+  const ExchangeResult answer = RepanelAirfoil(PublicStuff.FileX, PublicStuff.FileY, PublicStuff.FilePointCount, *n);
+  if (!answer.ok) {
+    const forms::ArrowCursorWhileOpen arrow;
+    forms::msgBox(this, answer.message);
+    return;
+  }
+  storeCurrentAirfoil(answer.points);
+  const int m = answer.points.count;
+  showCharacteristics(m);
+  draw(PublicStuff.AirfoilX, PublicStuff.AirfoilY, m);
 }
 
 void Fromfile::drawFilePoints() {

@@ -25,6 +25,9 @@
 namespace velumar {
 
 inline constexpr const char* kFromfileCaption = "Read Airfoil Coordinates from File";
+inline constexpr const char* kRespacingCountMessage =
+    "The number of points to be used in the analysis must lie between 6 and 401.";
+inline constexpr const char* kNoFileToRespaceMessage = "No coordinate file has been read, so there are no points to re-space.";
 
 // The Open dialog: returns the chosen file's path, or an empty text when the user cancels.
 // `lastName` is the name the dialog was left with last time (empty before any choice).
@@ -73,6 +76,8 @@ class Fromfile : public forms::ChildForm {
 
   void closePreviewer();
   void userFileEnter();
+  // Enter in NPp: the file's points re-spaced by dremlit to the count in the box (6..401);
+  // the current airfoil takes the points and the count that come back.
   void respace();
   // The characteristics of the current airfoil's points 1..n into the seven boxes.
   void showCharacteristics(int n);

@@ -3,6 +3,7 @@
 // files in other units, without a title or with either line end, the files it refuses, the
 // draw boxes and the crosshair.
 #include "coordinate_window.h"
+#include "generated_window.h"
 
 #include "forms/PictureBox.h"
 #include "forms/vbcolor.h"
@@ -345,6 +346,102 @@ class FromfileWindowTest : public QObject {
     w.check("drwaxes")->setValue(0);
     QCOMPARE(w.count(forms::PictureBox::Call::Text), 0);
     testsupport::saveShot(w.form()->picture(), "fromfile_no_axes");
+  }
+
+  // Enter in NPp: the file's 35 points, as read, go to dremlit with the new count; the
+  // re-spaced points become the current airfoil with their characteristics and drawing,
+  // while the file's points stay for the draw boxes and the next Enter.
+  void enterInThePointCountRespacesTheFilePoints() {
+    testsupport::VelumarFixture app;
+    generatedwindow::QuickWait quick;
+    forms::MessageRecorder messages;
+    Window w(app);
+    app.appFolder().write("mm2412.dat", "NACA 2412, mm\r\n" + coordtest::scaledPairs("naca2412.dat", 200));
+    w.read(app.appFolder().file("mm2412.dat"));
+    const coordtest::Snapshot file = coordtest::Snapshot::take();
+    w.box("NPp")->setText("81");
+    w.enter(w.box("NPp"));
+    QVERIFY2(messages.messages.empty(), qPrintable(messages.texts().join("; ")));
+    const QList<QByteArray> request = app.appFolder().read("afcoords.dat").split('\n');
+    QCOMPARE(request[0], QByteArray(" 35  81 \r"));
+    QCOMPARE(request.size(), 1 + 35 + 1);
+    QCOMPARE(request[1], QByteArray(" 200  .26 \r"));  // point 1 of the file, in millimetres
+    QCOMPARE(int(PublicStuff.AirfoilPointCount), 81);
+    QCOMPARE(PublicStuff.AirfoilName, std::string("NACA 2412, mm"));
+    // The file's points are kept.
+    QCOMPARE(int(PublicStuff.FilePointCount), 35);
+    QVERIFY(PublicStuff.FileX == file.fx && PublicStuff.FileY == file.fy);
+    QCOMPARE(w.text("NFp"), QString("35"));
+    // The re-spaced section: trailing edge at point 1, lower surface first, unit chord, still
+    // 12 per cent thick with 2 per cent camber.
+    // (The splines' leading edge lies a little ahead of the file's, so the extent is a
+    // little over 1.)
+    QVERIFY(std::fabs(PublicStuff.AirfoilX[1] - 1.0) < 1e-3);
+    QVERIFY(std::fabs(PublicStuff.Chord - 1.0) < 1e-3);
+    QVERIFY(PublicStuff.AirfoilY[10] < 0 && PublicStuff.AirfoilY[72] > 0);
+    QVERIFY(std::fabs(numtext::leadingNumber(w.text("airfthk").toStdString()) - 0.12) < 0.002);
+    QVERIFY(std::fabs(numtext::leadingNumber(w.text("airfcmb").toStdString()) - 0.02) < 0.001);
+    QCOMPARE(w.count(forms::PictureBox::Call::Circle), 81);
+    QVERIFY(circlesInside(w.form()->picture()));
+    testsupport::saveShot(w.form()->frame(), "fromfile_respaced_81");
+    // A draw box shows the file's own 35 points again; Enter starts from them again.
+    w.check("drwchord")->setValue(0);
+    QCOMPARE(w.count(forms::PictureBox::Call::Circle), 35);
+    w.box("NPp")->setText("61");
+    w.enter(w.box("NPp"));
+    QCOMPARE(app.appFolder().read("afcoords.dat").split('\n')[0], QByteArray(" 35  61 \r"));
+    QCOMPARE(int(PublicStuff.AirfoilPointCount), 61);
+    // Every Enter re-spaces, also with the same count.
+    const exchange::FileStamp before = exchange::stampOf(app.appFolder().str() + "/afcoords.dat");
+    w.enter(w.box("NPp"));
+    QVERIFY(!(exchange::stampOf(app.appFolder().str() + "/afcoords.dat") == before));
+    QVERIFY(messages.messages.empty());
+  }
+
+  // Counts outside 6..401, or no file read yet: a message, no request, nothing changed.
+  void respacingRefusals() {
+    testsupport::VelumarFixture app;
+    generatedwindow::QuickWait quick;
+    forms::MessageRecorder messages;
+    Window w(app);
+    w.enter(w.box("NPp"));
+    QCOMPARE(messages.texts(), QStringList({kNoFileToRespaceMessage}));
+    QVERIFY(!QFile::exists(app.appFolder().file("afcoords.dat")));
+    w.read(coordtest::reference("naca2412.dat"));
+    messages.clear();
+    const coordtest::Snapshot before = coordtest::Snapshot::take();
+    for (const char* typed : {"5", "402", "5.5e2", "", "abc", "-81", "1e9", "5.4"}) {
+      w.box("NPp")->setText(typed);
+      w.enter(w.box("NPp"));
+      QCOMPARE(messages.texts(), QStringList({kRespacingCountMessage}));
+      messages.clear();
+      QVERIFY2(coordtest::Snapshot::take().sameAirfoil(before), typed);
+    }
+    QVERIFY(!QFile::exists(app.appFolder().file("afcoords.dat")));
+    // 5.5 goes to 6 (halves to even) and 401.4 to 401: both re-space.
+    for (const char* typed : {"5.5", "401.4"}) {
+      w.box("NPp")->setText(typed);
+      w.enter(w.box("NPp"));
+      QVERIFY2(messages.messages.empty(), typed);
+    }
+    QCOMPARE(int(PublicStuff.AirfoilPointCount), 401);
+  }
+
+  // dremlit missing: the message of the exchange, the current airfoil kept.
+  void aFailedRespacingKeepsTheAirfoil() {
+    testsupport::VelumarFixture app(false);
+    generatedwindow::QuickWait quick;
+    forms::MessageRecorder messages;
+    Window w(app);
+    w.read(coordtest::reference("naca2412.dat"));
+    const coordtest::Snapshot before = coordtest::Snapshot::take();
+    const QString boxes = w.text("airfthk") + w.text("TEAngle");
+    w.box("NPp")->setText("81");
+    w.enter(w.box("NPp"));
+    QCOMPARE(messages.messages.size(), size_t(1));
+    QVERIFY(coordtest::Snapshot::take().sameAirfoil(before));
+    QCOMPARE(w.text("airfthk") + w.text("TEAngle"), boxes);
+    QCOMPARE(w.count(forms::PictureBox::Call::Circle), 35);
   }
 
   void crosshairReadsOutPerCentOfChord() {
