@@ -8,6 +8,7 @@
 #include "velumar/airfoil/AirfoilCharacteristics.h"
 #include "velumar/airfoil/CoordinateExchange.h"
 #include "velumar/airfoil/CoordinateFile.h"
+#include "velumar/airfoil/windows/CharacteristicsBoxes.h"
 #include "velumar/shell/PublicStuff.h"
 
 #include <QFileDialog>
@@ -26,17 +27,6 @@ OpenFileChooser& chooser() {
 // name it was left with.
 QString platformOpenDialog(QWidget* parent, const QString& lastName) {
   return QFileDialog::getOpenFileName(parent, QString(), lastName);
-}
-
-forms::TextBox* outputBox(QWidget* parent, const char* name, forms::Twips at) {
-  forms::TextBox* box = forms::addTextBox(parent, name, "", at);
-  box->setLocked(true);
-  box->setBackColor(forms::kPaleGrey);
-  return box;
-}
-
-std::string masked(const std::optional<double>& v, const char* mask) {
-  return v ? numtext::formatMask(*v, mask) : std::string();
 }
 
 // The drawing of this window: outline first, the camber ticks at x = 0 without camber.
@@ -85,18 +75,18 @@ Fromfile::Fromfile() : forms::ChildForm("Fromfile", kFromfileCaption, 12480, 940
   const struct {
     const char* name;
     const char* caption;
-    forms::TextBox** box;
-  } rows[] = {{"LE_Radius", "LE Radius/c", &LE_Radius_},
-              {"airfthk", "Max Thickness/c", &airfthk_},
-              {"airfthkloc", "Max Thickness Loc/c", &airfthkloc_},
-              {"airfcmb", "Max Camber / c", &airfcmb_},
-              {"airfcmbloc", "Loc. of Max Camber / c", &airfcmbloc_},
-              {"TEAngle", "TE incl angle, deg", &TEAngle_},
-              {"TEThickness", "TE Thickness (%c)", &TEThickness_}};
+    forms::TextBox* CharacteristicsBoxes::*box;
+  } rows[] = {{"LE_Radius", "LE Radius/c", &CharacteristicsBoxes::LE_Radius},
+              {"airfthk", "Max Thickness/c", &CharacteristicsBoxes::airfthk},
+              {"airfthkloc", "Max Thickness Loc/c", &CharacteristicsBoxes::airfthkloc},
+              {"airfcmb", "Max Camber / c", &CharacteristicsBoxes::airfcmb},
+              {"airfcmbloc", "Loc. of Max Camber / c", &CharacteristicsBoxes::airfcmbloc},
+              {"TEAngle", "TE incl angle, deg", &CharacteristicsBoxes::TEAngle},
+              {"TEThickness", "TE Thickness (%c)", &CharacteristicsBoxes::TEThickness}};
   for (int r = 0; r < 7; ++r) {
     const double y = 240 + (r + 1) * rowH;
     forms::addLabel(f, nullptr, rows[r].caption, {120, y + 30, 1800, 255});
-    *rows[r].box = outputBox(f, rows[r].name, {1920, y, 840, 285});
+    characteristics_.*rows[r].box = addOutputBox(f, rows[r].name, {1920, y, 840, 285});
   }
 
   // The read-out takes typing in this window.
@@ -207,15 +197,7 @@ bool Fromfile::ReadFile(const std::string& path, int firstDataLine, int pointCou
 void Fromfile::showCharacteristics(int n) {
   const AirfoilCharacteristics a =
       ComputeAirfoilCharacteristics(PublicStuff.AirfoilX, PublicStuff.AirfoilY, n, PublicStuff.Chord);
-  airfthk_->setText8(masked(a.thickness, "#0.0###"));
-  airfthkloc_->setText8(masked(a.thicknessLocation, "#0.0###"));
-  airfcmb_->setText8(masked(a.camber, "#0.0###"));
-  airfcmbloc_->setText8(masked(a.camberLocation, "#0.0###"));
-  LE_Radius_->setText8(masked(a.leRadius, "#0.0###"));
-  TEAngle_->setText8(masked(a.teAngle, "##0.0###"));
-  TEThickness_->setText8(a.teThicknessText.empty()
-                             ? std::string()
-                             : numtext::formatMask(numtext::leadingNumber(a.teThicknessText), "#0.0####"));
+  characteristics_.show(a, kCoordinateFileMasks);
 }
 
 // Enter in NPp: the file's own points, in file order and file units, re-spaced by dremlit to

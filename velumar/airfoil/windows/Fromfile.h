@@ -13,6 +13,7 @@
 #include "forms/PictureBox.h"
 #include "forms/controls.h"
 #include "velumar/airfoil/windows/AirfoilPlot.h"
+#include "velumar/airfoil/windows/CharacteristicsBoxes.h"
 #include "velumar/airfoil/windows/FilePreviewer.h"
 
 #include <QLabel>
@@ -67,7 +68,7 @@ class Fromfile : public forms::ChildForm {
   forms::TextBox *UserFile_, *Airfoildescription_, *NFp_, *NPp_, *ChordLength_;
   QPushButton* Airfoil_browse_;
   QLabel* ChordUnits_;
-  forms::TextBox *LE_Radius_, *airfthk_, *airfthkloc_, *airfcmb_, *airfcmbloc_, *TEAngle_, *TEThickness_;
+  CharacteristicsBoxes characteristics_;
   DrawFrame draw_;
   CrosshairFrame crosshair_;
   forms::PictureBox* fPic_;
