@@ -7,6 +7,7 @@
 #include "forms/vbcolor.h"
 #include "numtext/numtext.h"
 #include "velumar/airfoil/AirfoilCharacteristics.h"
+#include "velumar/airfoil/windows/CharacteristicsBoxes.h"
 #include "velumar/shell/PublicStuff.h"
 
 namespace velumar {
@@ -20,17 +21,6 @@ constexpr double kLabelHeight = 255;
 // The point counts that Enter in the point-count box accepts: above 5, at most 351.
 constexpr double kLowestEnterCount = 5;
 constexpr double kHighestEnterCount = 351;
-
-forms::TextBox* outputBox(QWidget* parent, const char* name, forms::Twips at) {
-  forms::TextBox* box = forms::addTextBox(parent, name, "", at);
-  box->setLocked(true);
-  box->setBackColor(forms::kPaleGrey);
-  return box;
-}
-
-std::string masked(const std::optional<double>& v, const char* mask) {
-  return v ? numtext::formatMask(*v, mask) : std::string();
-}
 
 }  // namespace
 
@@ -109,7 +99,7 @@ GeneratedSection::GeneratedSection(const GeneratedSectionLayout& layout)
   for (int r = 0; r < 7; ++r) {
     const double y = 240 + r * characteristicsRow;
     forms::addLabel(f, nullptr, rows[r].caption, {120, y + 30, columnWidth - 960, kLabelHeight});
-    *rows[r].box = outputBox(f, rows[r].name, {columnWidth - 840, y, 750, 285});
+    *rows[r].box = addOutputBox(f, rows[r].name, {columnWidth - 840, y, 750, 285});
   }
   top += 300 + 7 * characteristicsRow + kGap;
 
@@ -170,16 +160,8 @@ void GeneratedSection::generate() {
 void GeneratedSection::showCharacteristics() {
   const AirfoilCharacteristics c =
       ComputeAirfoilCharacteristics(PublicStuff.AirfoilX, PublicStuff.AirfoilY, PublicStuff.AirfoilPointCount, PublicStuff.Chord);
-  airfthk_->setText8(masked(c.thickness, "#0.0###"));
-  airfthkloc_->setText8(masked(c.thicknessLocation, "#0.0###"));
-  airfcmb_->setText8(masked(c.camber, "#0.0###"));
-  airfcmbloc_->setText8(masked(c.camberLocation, "#0.0##"));
-  LE_Radius_->setText8(masked(c.leRadius, "#0.0###"));
-  TEAngle_->setText8(masked(c.teAngle, "##0.0##"));
-  // The mask applies to the numeric value of the routine's text.
-  TEThickness_->setText8(c.teThicknessText.empty()
-                             ? std::string()
-                             : numtext::formatMask(numtext::leadingNumber(c.teThicknessText), "#0.0####"));
+  CharacteristicsBoxes{airfthk_, airfthkloc_, airfcmb_, airfcmbloc_, LE_Radius_, TEAngle_, TEThickness_}.show(
+      c, kGeneratedSectionMasks);
 }
 
 void GeneratedSection::redraw() {
