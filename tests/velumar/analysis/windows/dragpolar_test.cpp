@@ -413,6 +413,20 @@ class DragPolarWindowTest : public QObject {
     QVERIFY(!forms::waitCursorShown());
   }
 
+  // An inviscid sweep marches no boundary layer, so it needs no Reynolds number.
+  void inviscidSweepNeedsNoReynoldsNumber() {
+    testsupport::VelumarFixture app;
+    forms::MessageRecorder messages;
+    useNaca4("0012", 61);
+    Window w(app);
+    SET_CP_BOX_OR_SKIP(app, "Inv_Only", 1);
+    w.type("ReynoldsNumber", "0");
+    w.sweep("0", "2", "1");
+    QVERIFY2(messages.texts().isEmpty(), qPrintable(messages.texts().join(" | ")));
+    QCOMPARE(PublicStuff.Reynolds, 0.0);
+    QVERIFY(PublicStuff.dpcl[3] > 0.2);
+  }
+
   // Five angles: pardune factorises once and every further angle is solved on the kept
   // factors, with no program; an analysis after the sweep solves in full with stavix.
   void sweepProtocol() {
@@ -531,11 +545,14 @@ class DragPolarWindowTest : public QObject {
       QCOMPARE(PublicStuff.dpxspu[i], PublicStuff.AirfoilX[121]);
       QVERIFY(PublicStuff.dpxtrnsu[i] > 0 && PublicStuff.dpxtrnsu[i] < 1);
     }
-    // A greyed box does not count as checked.
+    const double laminarCd = PublicStuff.dpcd[2];
+    QVERIFY(std::fabs(laminarCd - analyse(2.0, false, true).DragCoef) < 1e-12);
+    // A greyed box does not count as checked: the layers are marched turbulent again.
     SET_CP_BOX_OR_SKIP(app, "Laminar_Only", 2);
     w.sweep();
-    QVERIFY(PublicStuff.dpxspu[3] < PublicStuff.AirfoilX[121] || PublicStuff.dpcd[3] > 0);
-    QCOMPARE(PublicStuff.dpcd[1], analyse(0.0).DragCoef);
+    const double turbulentCd = analyse(2.0).DragCoef;
+    QVERIFY(std::fabs(PublicStuff.dpcd[2] - turbulentCd) < 1e-12);
+    QVERIFY(std::fabs(turbulentCd - laminarCd) > 1e-4);
   }
 
   // A failure at the third angle: its message, the sweep stopped with SweepMode empty and
