@@ -8,7 +8,9 @@
 #include "forms/vbcolor.h"
 #include "numtext/numtext.h"
 #include "velumar/analysis/AirfoilPerformance.h"
+#include "velumar/analysis/windows/Airfoilperf1.h"
 #include "velumar/analysis/windows/PolarPlots.h"
+#include "velumar/analysis/windows/TransitionCriteria.h"
 #include "velumar/shell/PublicStuff.h"
 #include "velumar/shell/windows/FormRegistry.h"
 
@@ -21,9 +23,6 @@
 namespace velumar {
 namespace {
 
-constexpr const char* kNoAirfoilAtLoad = "No airfoil currently selected";
-constexpr const char* kNoAirfoilToAnalyse = "Can't analyze.  No airfoil selected.";
-
 constexpr double kBoxHeight = 315;
 constexpr double kLabelHeight = 255;
 
@@ -31,30 +30,16 @@ QLabel* label(QWidget* parent, const QString& caption, forms::Twips at) {
   return forms::addLabel(parent, nullptr, caption, at);
 }
 
-// Why the analyses of a sweep cannot run on these flight conditions and this airfoil, or no
-// value when they can: the Karman-Tsien rule needs a subsonic free stream, the boundary
-// layers a positive Reynolds number and chord, the panel method at least 4 points.
-std::optional<std::string> analysisRefusal(double mach, double reynolds, double chord, int pointCount,
-                                           bool boundaryLayers) {
-  if (pointCount < 4) return "Can't analyze.  The airfoil needs at least 4 points.";
-  if (pointCount > kMaxAirfoilPoints) return "Can't analyze.  The airfoil has more than 401 points.";
-  if (!(mach >= 0 && mach < 1)) return "Can't analyze.  The Mach number must be at least 0 and less than 1.";
-  if (boundaryLayers) {
-    if (!(reynolds > 0) || !std::isfinite(reynolds))
-      return "Can't analyze.  The boundary layers need a Reynolds number greater than zero.";
-    if (!(chord > 0) || !std::isfinite(chord))
-      return "Can't analyze.  The boundary layers need a chord length greater than zero.";
-  }
-  return std::nullopt;
-}
-
-// A check box of the Cp Distribution window, found by its name; a window that is not loaded,
-// or has no such box, counts as unchecked.
-bool cpWindowBoxChecked(const char* name) {
+// The Cp Distribution window's choices that every analysis of the sweep takes; a window that
+// is not loaded yet has both boxes unchecked.
+struct CpChoice {
+  bool inviscidOnly = false, laminarOnly = false;
+};
+CpChoice cpWindowChoice() {
   FormRegistry* registry = Forms();
-  forms::ChildForm* cp = registry ? registry->find(FormKind::Airfoilperf1) : nullptr;
-  const auto* box = cp ? cp->findChild<forms::CheckBox*>(name) : nullptr;
-  return box && box->value() == 1;
+  const Airfoilperf1* cp = registry ? registry->find<Airfoilperf1>(FormKind::Airfoilperf1) : nullptr;
+  if (!cp) return {};
+  return {cp->inviscidOnly(), cp->laminarOnly()};
 }
 
 // A sweep's hold on the panel solution: the first analysis factorises with pardune and keeps
@@ -196,7 +181,7 @@ void DragPolar::load() {
   if (!PublicStuff.AirfoilName.empty())
     airfoildesignation_->setText8(PublicStuff.AirfoilName);
   else
-    forms::msgBox(this, kNoAirfoilAtLoad);
+    forms::msgBox(this, kNoAirfoilCurrentlySelected);
   plots(0);
 }
 
@@ -220,7 +205,7 @@ void DragPolar::reynoldsEnter() {
 void DragPolar::ComputeDragPolar_Click() {
   PublicStuffData& ps = PublicStuff;
   if (ps.AirfoilName.empty()) {
-    forms::msgBox(this, kNoAirfoilToAnalyse);
+    forms::msgBox(this, kCantAnalyzeNoAirfoil);
     return;
   }
 
@@ -230,11 +215,10 @@ void DragPolar::ComputeDragPolar_Click() {
     forms::msgBox(this, *plan.refusal);
     return;
   }
-  const bool inviscidOnly = cpWindowBoxChecked("Inv_Only");
-  const bool laminarOnly = cpWindowBoxChecked("Laminar_Only");
+  const CpChoice choice = cpWindowChoice();
   const double reynolds = numtext::leadingNumber(ReynoldsNumber_->text8());
   if (const std::optional<std::string> why =
-          analysisRefusal(ps.Mach, reynolds, ps.Chord, ps.AirfoilPointCount, !inviscidOnly)) {
+          analysisRefusal(ps.Mach, reynolds, ps.Chord, ps.AirfoilPointCount, !choice.inviscidOnly)) {
     forms::msgBox(this, *why);
     return;
   }
@@ -250,16 +234,7 @@ void DragPolar::ComputeDragPolar_Click() {
   forms::WaitCursor hourglass;
 
   ps.Reynolds = reynolds;  // as the chord Reynolds number; the Mach number is the current one
-  if (OptForced_->value()) {
-    ps.TransitionCriterion = "Forced";
-    ps.ForcedTransitionX = numtext::leadingNumber(xftransition_->text8());
-  } else if (OptMichel_->value()) {
-    ps.TransitionCriterion = "Michel";
-  } else if (OptWazzan_->value()) {
-    ps.TransitionCriterion = "Wazzan";
-  } else {
-    ps.TransitionCriterion = "Cebici";
-  }
+  StoreTransitionCriterion({OptMichel_, OptWazzan_, OptForced_, xftransition_}, "Cebici");
 
   const int N = static_cast<int>(plan.angles.size());
   for (int i = 1; i <= N; ++i) ps.dpalpha[i] = plan.angles[i - 1];
@@ -277,7 +252,7 @@ void DragPolar::ComputeDragPolar_Click() {
     for (int i = 1; i <= N; ++i) {
       pbwtmsg_->setValue(plan.bar[i - 1]);
       if (const std::optional<std::string> why =
-              ComputeAirfoilPerformance(ps.dpalpha[i], inviscidOnly, laminarOnly, res, report)) {
+              ComputeAirfoilPerformance(ps.dpalpha[i], choice.inviscidOnly, choice.laminarOnly, res, report)) {
         forms::msgBox(this, "The drag polar stopped at " + numtext::generalForm(ps.dpalpha[i]) + " deg.  " + *why);
         break;
       }

@@ -4,8 +4,8 @@
 // lift and moment curves, the transition and separation points).
 //
 // Every analysis of the sweep takes the "Inviscid Only" and "Laminar Only" check boxes of the
-// Cp Distribution window, which the sweep keeps hidden (loading it when needed); its boxes are
-// found by their names, Inv_Only and Laminar_Only, and count only when checked (value 1).
+// Cp Distribution window, which the sweep keeps hidden (loading it when needed); a box counts
+// only when checked, not when greyed.
 //
 // The sweep writes Reynolds (the box's number, as the chord Reynolds number),
 // TransitionCriterion, ForcedTransitionX (with "Forced" only) and the sweep arrays dpalpha,

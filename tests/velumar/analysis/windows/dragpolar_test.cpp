@@ -56,20 +56,14 @@ QStringList starts(testsupport::VelumarFixture& app) {
   return QString::fromUtf8(app.appFolder().read("starts.log")).split('\n', Qt::SkipEmptyParts);
 }
 
-// A check box of the Cp Distribution window, reached by its name (the window loaded hidden
-// when it is not loaded); false when the window has no such box.
-bool setCpBox(testsupport::VelumarFixture& app, const char* name, int value) {
+// Sets a check box of the Cp Distribution window, reached by its name (the window loaded
+// hidden when it is not loaded).
+void setCpBox(testsupport::VelumarFixture& app, const char* name, int value) {
   forms::ChildForm* cp = app.forms().load(FormKind::Airfoilperf1);
   auto* box = cp ? cp->findChild<forms::CheckBox*>(name) : nullptr;
-  if (!box) return false;
+  QVERIFY2(box, name);
   box->setValue(value);
-  return true;
 }
-
-#define SET_CP_BOX_OR_SKIP(app, name, value)                                        \
-  do {                                                                              \
-    if (!setCpBox(app, name, value)) QSKIP("the Cp Distribution window has no " name " box"); \
-  } while (0)
 
 // A single analysis of the current airfoil, as the Cp Distribution window runs it.
 AirfoilPerformance analyse(double alpha, bool inviscid = false, bool laminar = false) {
@@ -175,7 +169,8 @@ class DragPolarWindowTest : public QObject {
     QCOMPARE(f->windowTitle(), QString("Drag Polar"));
     QCOMPARE(f->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
     QVERIFY(f->isShown());
-    // The menu command's size after the window's own.
+    // Placed at 400, 400; the menu command's size after the window's own.
+    QCOMPARE(f->frame()->pos(), QPoint(27, 27));
     QCOMPARE(f->widthTwips(), 14025.0);
     QCOMPARE(f->heightTwips(), 9600.0);
     QCOMPARE(messages.texts(), QStringList{kNoAirfoilAtLoad});
@@ -419,7 +414,7 @@ class DragPolarWindowTest : public QObject {
     forms::MessageRecorder messages;
     useNaca4("0012", 61);
     Window w(app);
-    SET_CP_BOX_OR_SKIP(app, "Inv_Only", 1);
+    setCpBox(app, "Inv_Only", 1);
     w.type("ReynoldsNumber", "0");
     w.sweep("0", "2", "1");
     QVERIFY2(messages.texts().isEmpty(), qPrintable(messages.texts().join(" | ")));
@@ -445,10 +440,7 @@ class DragPolarWindowTest : public QObject {
     QVERIFY(app.forms().find(FormKind::Airfoilperf1) && !app.forms().find(FormKind::Airfoilperf1)->isShown());
     // The next analysis, from the Cp window or the driver, solves its own full system.
     forms::ChildForm* cp = app.forms().show(FormKind::Airfoilperf1);
-    if (auto* compute = cp->findChild<QPushButton*>("computeperformance"))
-      compute->click();
-    else
-      analyse(2.0);
+    cp->findChild<QPushButton*>("computeperformance")->click();
     QCOMPARE(starts(app), QStringList({"pardune", "stavix"}));
     // A second sweep hides the Cp window again and factorises anew.
     w.sweep("0", "2", "1");
@@ -478,10 +470,8 @@ class DragPolarWindowTest : public QObject {
     }
     // The Cp Distribution window shows the same lift at the same angle.
     forms::ChildForm* cp = app.forms().show(FormKind::Airfoilperf1);
-    auto* compute = cp->findChild<QPushButton*>("computeperformance");
-    if (!compute) QSKIP("the Cp Distribution window has no Compute button");
     cp->findChild<forms::TextBox*>("alpha")->setText("6");
-    compute->click();
+    cp->findChild<QPushButton*>("computeperformance")->click();
     QCOMPARE(cp->findChild<forms::TextBox*>("LiftCoeff")->text(),
              QString::fromStdString(numtext::formatMask(s.dpcl[6], "0.0000")));
   }
@@ -499,7 +489,7 @@ class DragPolarWindowTest : public QObject {
     w.type("ReynoldsNumber", "3e6");
     w.sweep("-4", "8", "1");
     QVERIFY(PublicStuff.dpxtrnsu[5] > 0);
-    SET_CP_BOX_OR_SKIP(app, "Inv_Only", 1);
+    setCpBox(app, "Inv_Only", 1);
     w.sweep();
     QVERIFY2(messages.texts().isEmpty(), qPrintable(messages.texts().join(" | ")));
     const PublicStuffData& s = PublicStuff;
@@ -538,7 +528,7 @@ class DragPolarWindowTest : public QObject {
     forms::MessageRecorder messages;
     useNaca4("0012", 121);
     Window w(app);
-    SET_CP_BOX_OR_SKIP(app, "Laminar_Only", 1);
+    setCpBox(app, "Laminar_Only", 1);
     w.sweep("0", "4", "2");
     for (int i = 1; i <= 3; ++i) {
       QCOMPARE(PublicStuff.dpxspl[i], PublicStuff.AirfoilX[1]);
@@ -548,7 +538,7 @@ class DragPolarWindowTest : public QObject {
     const double laminarCd = PublicStuff.dpcd[2];
     QVERIFY(std::fabs(laminarCd - analyse(2.0, false, true).DragCoef) < 1e-12);
     // A greyed box does not count as checked: the layers are marched turbulent again.
-    SET_CP_BOX_OR_SKIP(app, "Laminar_Only", 2);
+    setCpBox(app, "Laminar_Only", 2);
     w.sweep();
     const double turbulentCd = analyse(2.0).DragCoef;
     QVERIFY(std::fabs(PublicStuff.dpcd[2] - turbulentCd) < 1e-12);
