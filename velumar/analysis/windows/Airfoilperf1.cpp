@@ -5,6 +5,7 @@
 #include "forms/build.h"
 #include "forms/vbcolor.h"
 #include "numtext/numtext.h"
+#include "velumar/analysis/windows/TransitionCriteria.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -262,16 +263,7 @@ void Airfoilperf1::computeperformance_Click() {
   }
   if (std::fabs(ps.AirfoilY[1] - ps.AirfoilY[n]) > 1e-5) forms::msgBox(this, kTrailingEdgeNotClosed);
 
-  if (OptForced_->value()) {
-    ps.TransitionCriterion = "Forced";
-    ps.ForcedTransitionX = numtext::leadingNumber(xftransition_->text8());
-  } else if (OptMichel_->value()) {
-    ps.TransitionCriterion = "Michel";
-  } else if (OptWazzan_->value()) {
-    ps.TransitionCriterion = "Wazzan";
-  } else {
-    ps.TransitionCriterion = "Cebeci";
-  }
+  StoreTransitionCriterion({OptMichel_, OptWazzan_, OptForced_, xftransition_}, "Cebeci");
 
   // The laminar march's diagnostic messages are shown as they come; the analysis goes on
   // when the user has closed each one.

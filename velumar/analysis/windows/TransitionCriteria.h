@@ -1,0 +1,24 @@
+// The "Transition Criteria" option buttons of the two analysis windows, read into the shared
+// state before an analysis: TransitionCriterion "Forced" with ForcedTransitionX the leading
+// number of the x/c box, else "Michel" or "Wazzan", else the window's own name for the
+// Cebeci-Smith criterion (the boundary-layer march takes every other text as Cebeci-Smith).
+// ForcedTransitionX changes only with "Forced".
+#pragma once
+
+namespace forms {
+class OptionButton;
+class TextBox;
+}  // namespace forms
+
+namespace velumar {
+
+struct TransitionOptionButtons {
+  const forms::OptionButton* OptMichel;
+  const forms::OptionButton* OptWazzan;
+  const forms::OptionButton* OptForced;
+  const forms::TextBox* xftransition;
+};
+
+void StoreTransitionCriterion(const TransitionOptionButtons& options, const char* cebeciSmithName);
+
+}  // namespace velumar
