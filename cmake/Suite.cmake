@@ -1,3 +1,21 @@
+# suite_refresh_moc(<target> <headers>...)
+# The automatic moc step of a Ninja build tracks only the headers it has already seen: a header
+# added to a globbed folder of an existing build tree would never be run through moc. When the
+# set of headers has changed since the last configure, the step's stamp is removed so that it
+# runs again.
+function(suite_refresh_moc target)
+  set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_headers.txt)
+  string(JOIN "\n" content ${ARGN})
+  set(previous "")
+  if(EXISTS ${list_file})
+    file(READ ${list_file} previous)
+  endif()
+  if(NOT "${previous}" STREQUAL "${content}")
+    file(WRITE ${list_file} "${content}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+  endif()
+endfunction()
+
 # suite_library(<name> <folder> [QT] [DEPS <targets>...])
 # A static library of every .cpp directly in <folder> (an interface library while the folder
 # has none yet). Libraries without QT must not link Qt: the numerical code builds and tests
@@ -12,6 +30,7 @@ function(suite_library name folder)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
     if(ARG_QT)
       target_link_libraries(${name} PUBLIC Qt6::Widgets)
+      suite_refresh_moc(${name} ${headers})
     endif()
   else()
     add_library(${name} INTERFACE)
