@@ -27,6 +27,16 @@ std::string af3(std::initializer_list<const char*> lines) {
   return text;
 }
 
+// korvane's answer to a request, run in a folder of its own.
+PointFile answerOf(const std::string& request) {
+  ProgramFolder folder("korvane");
+  folder.write("af3.dat", request);
+  const Exit e = folder.run();
+  EXPECT_EQ(e.status, 0) << e.error;
+  if (e.status != 0) return {};
+  return readPointFile(folder.read("dremlit.dat"));
+}
+
 }  // namespace
 
 TEST(Korvane, PublishedModifiedFourDigitAndSixteenSeriesSections) {
@@ -41,11 +51,7 @@ TEST(Korvane, PublishedModifiedFourDigitAndSixteenSeriesSections) {
       {"naca16021.dat", af3({" 5 ", " 401 ", " 16 ", " 0 ", " 21 "})},
   };
   for (const auto& c : cases) {
-    ProgramFolder folder("korvane");
-    folder.write("af3.dat", c.request);
-    const Exit e = folder.run();
-    ASSERT_EQ(e.status, 0) << c.file << ": " << e.error;
-    const PointFile f = readPointFile(folder.read("dremlit.dat"));
+    const PointFile f = answerOf(c.request);
     ASSERT_EQ(f.count, 401) << c.file;
     for (const Point& p : reference::readAirfoil(c.file)) {
       const double d = reference::distanceToPolyline(p, f.x, f.y);
@@ -78,11 +84,7 @@ TEST(Korvane, PublishedSixAndSixASeriesSections) {
       {"naca64a410.dat", af3({" 7 ", " 401 ", " 6 ", " 4 ", " 4 ", " 10 ", " .6 "}), 0.10},
   };
   for (const auto& c : cases) {
-    ProgramFolder folder("korvane");
-    folder.write("af3.dat", c.request);
-    const Exit e = folder.run();
-    ASSERT_EQ(e.status, 0) << c.file << ": " << e.error;
-    const PointFile f = readPointFile(folder.read("dremlit.dat"));
+    const PointFile f = answerOf(c.request);
     ASSERT_EQ(f.count, 401) << c.file;
     const bool is64A410 = std::string(c.file) == "naca64a410.dat";
     for (const Point& p : reference::readAirfoil(c.file)) {

@@ -178,6 +178,13 @@ void GeneratedSection::generate() {
   redraw();
 }
 
+void GeneratedSection::setUnitChord() {
+  PublicStuff.Chord = 1.0;
+  if (ChordLength_) ChordLength_->setText8(numtext::printForm(PublicStuff.Chord));
+  PublicStuff.Reynolds = PublicStuff.ReynoldsPerLength * PublicStuff.Chord;
+  if (ChordUnits_) ChordUnits_->setText(PublicStuff.UnitSystem == "English" ? "ft" : "m");
+}
+
 void GeneratedSection::showCharacteristics() {
   const AirfoilCharacteristics c =
       ComputeAirfoilCharacteristics(PublicStuff.AirfoilX, PublicStuff.AirfoilY, PublicStuff.AirfoilPointCount, PublicStuff.Chord);

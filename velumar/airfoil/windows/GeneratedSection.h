@@ -101,6 +101,10 @@ class GeneratedSection : public forms::ChildForm {
   forms::TextBox* pointCountBox() const { return Npts_; }
   forms::CheckBox* optionBox() const { return option_; }
 
+  // The windows with a chord frame: Chord := 1, shown in ChordLength as " 1", Reynolds :=
+  // ReynoldsPerLength x Chord, and the units "ft" or "m" by UnitSystem.
+  void setUnitChord();
+
   forms::TextBox* ChordLength_ = nullptr;
   QLabel* ChordUnits_ = nullptr;
 

@@ -62,10 +62,7 @@ void NACA6series::activate() {
   setTopTwips(72);
   setHeightTwips(9000);
   setWidthTwips(12500);
-  PublicStuff.Chord = 1.0;
-  ChordLength_->setText8(numtext::printForm(PublicStuff.Chord));
-  PublicStuff.Reynolds = PublicStuff.ReynoldsPerLength * PublicStuff.Chord;
-  ChordUnits_->setText(PublicStuff.UnitSystem == "English" ? "ft" : "m");
+  setUnitChord();
   GenerateNaca6Airfoil();
 }
 
