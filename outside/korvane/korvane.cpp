@@ -4,6 +4,7 @@
 #include "numtext/numtext.h"
 #include "pointfile/pointfile.h"
 #include "sections/modified_sections.h"
+#include "sections/naca6.h"
 
 #include <cmath>
 #include <optional>
@@ -45,6 +46,7 @@ std::optional<std::size_t> parameterCount(double code) {
   if (code == 3) return 5;
   if (code == 4) return 6;
   if (code == 5) return 3;
+  if (code == 6 || code == 7) return 5;
   return std::nullopt;
 }
 
@@ -60,9 +62,6 @@ Answer answerRequest(std::string_view af3Text) {
   const Fields head = readFields(af3Text, 2);
   if (!head.error.empty()) return failure(head.error);
   const double code = head.values[0];
-  if (code == 6 || code == 7)
-    return failure("family code " + numtext::generalForm(code) +
-                   " (the 6- and 6A-series) is not served by this version of korvane");
   const std::optional<std::size_t> parameters = isWhole(code) ? parameterCount(code) : std::nullopt;
   if (!parameters) return failure("unknown family code " + numtext::generalForm(code) + " (3 to 7 are known)");
 
@@ -80,6 +79,17 @@ Answer answerRequest(std::string_view af3Text) {
     const sections::ModifiedNaca5Request r{p[0], p[1], p[2], p[3], p[4], p[5]};
     a.error = sections::modifiedNaca5Unsupported(r);
     if (a.ok()) a.points = sections::modifiedNaca5Section(r, n);
+  } else if (code == 6 || code == 7) {
+    if (p[0] != 6)
+      return failure("the series number of a 6- or 6A-series section must be 6, not " + numtext::generalForm(p[0]));
+    const sections::Naca6Request r{code == 7 ? sections::Naca6Series::SixA : sections::Naca6Series::Six, p[1], p[2],
+                                   p[3], p[4]};
+    sections::Naca6Section s = sections::naca6Section(r, n);
+    a.error = s.error;
+    if (a.ok()) {
+      a.points.x = std::move(s.x);
+      a.points.y = std::move(s.y);
+    }
   } else {
     if (p[0] != 16) return failure("the series number of a 16-series section must be 16, not " + numtext::generalForm(p[0]));
     const sections::Naca16Request r{p[1], p[2]};

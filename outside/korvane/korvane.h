@@ -4,8 +4,7 @@
 //
 // "af3.dat", free-format numbers (fields separated by commas, blanks, tabs or line ends):
 //   1. the family code, a whole number:
-//        3 modified 4-digit, 4 modified 5-digit, 5 16-series (6 and 7, the 6- and 6A-series,
-//        are not served by this version);
+//        3 modified 4-digit, 4 modified 5-digit, 5 16-series, 6 6-series, 7 6A-series;
 //   2. the requested point count (any number: rounded to the nearest whole number, halves to
 //      even, and kept within 6..401);
 //   3.. the family's parameters:
@@ -19,7 +18,15 @@
 //        5: the series number (16), the third digit (design lift coefficient in tenths,
 //           0..9), the thickness (per cent, 0..50); the section is the 16-series thickness form
 //           on the a = 1.0 mean line, its thickness laid normal to the line with the slope taken
-//           at 0.005 and 0.995 ahead of and behind them (the slope is infinite at both ends).
+//           at 0.005 and 0.995 ahead of and behind them (the slope is infinite at both ends);
+//        6 and 7: the series number (6), the family digit (the station of minimum pressure in
+//           tenths of the chord: 3 to 6 for the 63 to 66 families of the 6 series, 4 for the
+//           64A family of the 6A series), the design lift coefficient in tenths (0..10), the
+//           thickness (per cent, 0..21) and the mean-line parameter a (0..1; the 6A series
+//           always has its a = 0.8 (modified) line and does not read it). The basic thickness
+//           forms scaled to the thickness asked for, on the a-mean line (naca6.h). The 67
+//           family and the 63A and 65A families have no published basic form here and are
+//           refused.
 //   Numbers after the parameters are not read.
 //
 // "dremlit.dat" (pointfile.h): the count n, then n lines of x and y. The points are

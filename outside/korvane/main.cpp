@@ -1,5 +1,5 @@
-// korvane: the coordinate generator of the modified 4- and 5-digit and 16-series sections,
-// run without arguments in the folder that holds "af3.dat" (korvane.h).
+// korvane: the coordinate generator of the modified 4- and 5-digit, 16-series and 6- and
+// 6A-series sections, run without arguments in the folder that holds "af3.dat" (korvane.h).
 #include "korvane/korvane.h"
 
 #include <cstdio>

@@ -1,6 +1,7 @@
 // korvane, the coordinate generator, run as Velumar runs it: "af3.dat" in its working folder,
 // no arguments, "dremlit.dat" read back. Its sections against the published ordinates of the
-// modified 4-digit and 16-series sections (Abbott and von Doenhoff, appendix I).
+// modified 4-digit, 16-series, 6-series and 6A-series sections (Abbott and von Doenhoff,
+// appendix I; NACA Reports 824 and 903).
 #include "korvane/korvane.h"
 #include "common/reference_airfoils.h"
 #include "outside/program_folder.h"
@@ -26,6 +27,16 @@ std::string af3(std::initializer_list<const char*> lines) {
   return text;
 }
 
+// korvane's answer to a request, run in a folder of its own.
+PointFile answerOf(const std::string& request) {
+  ProgramFolder folder("korvane");
+  folder.write("af3.dat", request);
+  const Exit e = folder.run();
+  EXPECT_EQ(e.status, 0) << e.error;
+  if (e.status != 0) return {};
+  return readPointFile(folder.read("dremlit.dat"));
+}
+
 }  // namespace
 
 TEST(Korvane, PublishedModifiedFourDigitAndSixteenSeriesSections) {
@@ -40,17 +51,54 @@ TEST(Korvane, PublishedModifiedFourDigitAndSixteenSeriesSections) {
       {"naca16021.dat", af3({" 5 ", " 401 ", " 16 ", " 0 ", " 21 "})},
   };
   for (const auto& c : cases) {
-    ProgramFolder folder("korvane");
-    folder.write("af3.dat", c.request);
-    const Exit e = folder.run();
-    ASSERT_EQ(e.status, 0) << c.file << ": " << e.error;
-    const PointFile f = readPointFile(folder.read("dremlit.dat"));
+    const PointFile f = answerOf(c.request);
     ASSERT_EQ(f.count, 401) << c.file;
     for (const Point& p : reference::readAirfoil(c.file)) {
       const double d = reference::distanceToPolyline(p, f.x, f.y);
       // Every tabulated point, from x = 0.0125 to the trailing edge and the leading edge itself.
       EXPECT_LT(d, 2e-4) << c.file << " x = " << p.x << " y = " << p.y;
     }
+  }
+}
+
+// The 6- and 6A-series sections as the NACA 6 & 6A Series window asks for them (series number,
+// family digit, design lift in tenths, thickness, mean-line parameter), against the published
+// tables: every tabulated point within 2e-4 of chord of korvane's contour from x = 0.0125 aft
+// and within 5e-4 ahead of it, and the thickness ratio (the largest distance between the two
+// points of a station) within 0.1 per cent of the one asked for. The cambered 6-series tables
+// are on the a = 1.0 mean line; 64(2)-415 and 64A410 are not among the tables that korvane's
+// basic thickness forms were taken from.
+TEST(Korvane, PublishedSixAndSixASeriesSections) {
+  const struct {
+    const char* file;
+    std::string request;
+    double thickness;
+  } cases[] = {
+      {"naca63206.dat", af3({" 6 ", " 401 ", " 6 ", " 3 ", " 2 ", " 6 ", " 1 "}), 0.06},
+      {"naca64210.dat", af3({" 6 ", " 401 ", " 6 ", " 4 ", " 2 ", " 10 ", " 1 "}), 0.10},
+      {"naca65410.dat", af3({" 6 ", " 401 ", " 6 ", " 5 ", " 4 ", " 10 ", " 1 "}), 0.10},
+      {"naca642415.dat", af3({" 6 ", " 401 ", " 6 ", " 4 ", " 4 ", " 15 ", " 1 "}), 0.15},
+      {"naca66.dat", af3({" 6 ", " 401 ", " 6 ", " 6 ", " 0 ", " 18 ", " 1 "}), 0.18},
+      // The 6A series has its own mean line whatever a says.
+      {"naca64a010.dat", af3({" 7 ", " 401 ", " 6 ", " 4 ", " 0 ", " 10 ", " .8 "}), 0.10},
+      {"naca64a410.dat", af3({" 7 ", " 401 ", " 6 ", " 4 ", " 4 ", " 10 ", " .6 "}), 0.10},
+  };
+  for (const auto& c : cases) {
+    const PointFile f = answerOf(c.request);
+    ASSERT_EQ(f.count, 401) << c.file;
+    const bool is64A410 = std::string(c.file) == "naca64a410.dat";
+    for (const Point& p : reference::readAirfoil(c.file)) {
+      // The 64A410 table prints its 0.075 station 1e-3 thicker than the 64A010 form it is
+      // built on (on both surfaces, which no neighbouring station shows), and leaves its
+      // trailing edge open by +-0.00021 where that form closes.
+      if (is64A410 && p.x > 0.07 && p.x < 0.08) continue;
+      const bool nose = p.x < 0.0125 || (is64A410 && p.x > 0.999);
+      EXPECT_LT(reference::distanceToPolyline(p, f.x, f.y), nose ? 5e-4 : 2e-4)
+          << c.file << " x = " << p.x << " y = " << p.y;
+    }
+    double t = 0;
+    for (int i = 0; i < 200; ++i) t = std::max(t, std::hypot(f.x[400 - i] - f.x[i], f.y[400 - i] - f.y[i]));
+    EXPECT_NEAR(t, c.thickness, 1e-3 * c.thickness) << c.file;
   }
 }
 
@@ -150,8 +198,18 @@ TEST(Korvane, RequestsThatCannotBeServedWriteNothingAndSayWhy) {
       {"5-digit camber at 0.45", af3({" 4 ", " 121 ", " 2 ", " 9 ", " 0 ", " 12 ", " 6 ", " 3 "})},
       {"5-digit third digit 2", af3({" 4 ", " 121 ", " 2 ", " 3 ", " 2 ", " 12 ", " 6 ", " 3 "})},
       {"5-digit parameters missing", af3({" 4 ", " 121 ", " 2 ", " 3 ", " 0 ", " 12 ", " 6 "})},
-      {"6-series", af3({" 6 ", " 121 ", " 6 ", " 4 ", " 3 ", " 16 ", " .6 "})},
-      {"6A-series", af3({" 7 ", " 121 ", " 6 ", " 4 ", " 3 ", " 16 ", " .6 "})},
+      {"6-series parameters missing", af3({" 6 ", " 121 ", " 6 ", " 4 ", " 3 ", " 16 "})},
+      {"6-series series number 5", af3({" 6 ", " 121 ", " 5 ", " 4 ", " 3 ", " 16 ", " .6 "})},
+      {"6-series family 2", af3({" 6 ", " 121 ", " 6 ", " 2 ", " 3 ", " 16 ", " .6 "})},
+      {"6-series family 8", af3({" 6 ", " 121 ", " 6 ", " 8 ", " 3 ", " 16 ", " .6 "})},
+      {"6-series family 4.5", af3({" 6 ", " 121 ", " 6 ", " 4.5 ", " 3 ", " 16 ", " .6 "})},
+      {"67 family", af3({" 6 ", " 121 ", " 6 ", " 7 ", " 3 ", " 16 ", " .6 "})},
+      {"63A family", af3({" 7 ", " 121 ", " 6 ", " 3 ", " 3 ", " 16 ", " .6 "})},
+      {"65A family", af3({" 7 ", " 121 ", " 6 ", " 5 ", " 3 ", " 16 ", " .6 "})},
+      {"6-series thickness 22", af3({" 6 ", " 121 ", " 6 ", " 4 ", " 3 ", " 22 ", " .6 "})},
+      {"6A-series thickness 50", af3({" 7 ", " 121 ", " 6 ", " 4 ", " 3 ", " 50 ", " .6 "})},
+      {"6-series design lift 11 tenths", af3({" 6 ", " 121 ", " 6 ", " 4 ", " 11 ", " 16 ", " .6 "})},
+      {"6-series a 1.1", af3({" 6 ", " 121 ", " 6 ", " 4 ", " 3 ", " 16 ", " 1.1 "})},
       {"camber 10", af3({" 3 ", " 121 ", " 10 ", " 3 ", " 12 ", " 6 ", " 3 "})},
       {"thickness 60", af3({" 3 ", " 121 ", " 2 ", " 3 ", " 60 ", " 6 ", " 3 "})},
       {"radius index 10", af3({" 3 ", " 121 ", " 2 ", " 3 ", " 12 ", " 10 ", " 3 "})},
@@ -194,6 +252,13 @@ TEST(Korvane, RequestsAtTheEndsOfTheWindowsRangesAreServed) {
       af3({" 5 ", " 121 ", " 16 ", " 9 ", " 50 "}),
       af3({" 5 ", " 121 ", " 16 ", " 0 ", " 0 "}),
       af3({" 5 ", " 121 ", " 16 ", " 3 ", " 14 ", " 99 ", " what "}),
+      af3({" 6 ", " 121 ", " 6 ", " 4 ", " 3 ", " 16 ", " .6 "}),  // the 6-series window's defaults
+      af3({" 7 ", " 121 ", " 6 ", " 4 ", " 3 ", " 16 ", " .6 "}),
+      af3({" 6 ", " 121 ", " 6 ", " 3 ", " 0 ", " 0 ", " 0 "}),
+      af3({" 6 ", " 121 ", " 6 ", " 6 ", " 10 ", " 21 ", " 1 "}),
+      af3({" 6 ", " 121 ", " 6 ", " 5 ", " 2.5 ", " 12.5 ", " .65 "}),
+      af3({" 7 ", " 121 ", " 6 ", " 4 ", " 9 ", " 21 ", " 0 "}),
+      af3({" 7 ", " 121 ", " 6 ", " 4 ", " 0 ", " 1 ", " 5 "}),  // a is not read for the 6A series
       " 5 , 121 , 16 , 3 , 14 ",
   };
   for (const std::string& r : requests) {

@@ -10,6 +10,9 @@
 #include "velumar/airfoil/windows/CharacteristicsBoxes.h"
 #include "velumar/shell/PublicStuff.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace velumar {
 namespace {
 
@@ -62,7 +65,8 @@ GeneratedSection::GeneratedSection(const GeneratedSectionLayout& layout)
 
   // Bit by Bit: a wrapped label, the box and its arrows on each row.
   const double rowHeight = 450;
-  const double bitHeight = 300 + rowHeight * layout.parameters.size();
+  const double optionHeight = layout.optionBox ? 330 : 0;
+  const double bitHeight = 300 + rowHeight * layout.parameters.size() + optionHeight;
   f = forms::addFrame(this, "Frame4", "Bit by Bit", {kColumnLeft, top, columnWidth, bitHeight});
   const double boxWidth = 480, arrowsWidth = 240;
   const double labelWidth = columnWidth - boxWidth - arrowsWidth - 360;
@@ -74,13 +78,26 @@ GeneratedSection::GeneratedSection(const GeneratedSectionLayout& layout)
     forms::TextBox* box = forms::addTextBox(f, p.name, p.text, {180 + labelWidth, y + 60, boxWidth, kBoxHeight});
     if (p.arrows) {
       forms::UpDown* arrows = forms::addUpDown(f, p.arrows, {180 + labelWidth + boxWidth, y + 60, arrowsWidth, kBoxHeight});
-      arrows->setBuddy(box, p.minimum, p.maximum);
-      connect(box, &forms::TextBox::changed, this, [this, box] { parameterChanged(box); });
+      if (layout.events == ParameterEvents::EveryChange) {
+        arrows->setBuddy(box, p.minimum, p.maximum);
+        connect(box, &forms::TextBox::changed, this, [this, box] { parameterChanged(box); });
+      } else {
+        connect(box, &forms::TextBox::enterPressed, this, &GeneratedSection::generate);
+        connect(arrows, &forms::UpDown::upClick, this, [this, box, p] { stepParameter(box, p, 1); });
+        connect(arrows, &forms::UpDown::downClick, this, [this, box, p] { stepParameter(box, p, -1); });
+      }
+    } else if (p.typable) {
+      box->setBackColor(forms::kLightGrey);
     } else {
       box->setLocked(true);
       box->setBackColor(forms::kLightGrey);
     }
     parameters_.push_back(box);
+  }
+  if (layout.optionBox) {
+    option_ = forms::addCheckBox(f, layout.optionBox, layout.optionCaption, false,
+                                 {120, 240 + rowHeight * layout.parameters.size(), columnWidth - 240, kBoxHeight});
+    connect(option_, &forms::CheckBox::click, this, &GeneratedSection::generate);
   }
   top += bitHeight + kGap;
 
@@ -89,9 +106,12 @@ GeneratedSection::GeneratedSection(const GeneratedSectionLayout& layout)
     const char* name;
     const char* caption;
     forms::TextBox** box;
-  } rows[] = {{"airfthk", "Max Thickness / c", &airfthk_},   {"airfthkloc", "Max Thickness Loc / c", &airfthkloc_},
-              {"airfcmb", "Max Camber / c", &airfcmb_},      {"airfcmbloc", "Loc. of Max Camber / c", &airfcmbloc_},
-              {"LE_Radius", "LE Radius/c", &LE_Radius_},     {"TEAngle", "TE incl angle, deg", &TEAngle_},
+  } rows[] = {{"airfthk", layout.thicknessCaption, &airfthk_},
+              {"airfthkloc", layout.thicknessLocationCaption, &airfthkloc_},
+              {"airfcmb", "Max Camber / c", &airfcmb_},
+              {"airfcmbloc", "Loc. of Max Camber / c", &airfcmbloc_},
+              {"LE_Radius", "LE Radius/c", &LE_Radius_},
+              {"TEAngle", "TE incl angle, deg", &TEAngle_},
               {"TEThickness", "TE Thickness/c", &TEThickness_}};
   const double characteristicsRow = 315;
   f = forms::addFrame(this, "Frame5", "Airfoil Characteristics",
@@ -114,7 +134,7 @@ GeneratedSection::GeneratedSection(const GeneratedSectionLayout& layout)
   for (forms::CheckBox* box : draw_.boxes())
     if (box != draw_.grid || layout.gridRedraws) connect(box, &forms::CheckBox::click, this, &GeneratedSection::redraw);
 
-  connect(Npts_, &forms::TextBox::enterPressed, this, &GeneratedSection::nptsEnter);
+  connect(Npts_, &forms::TextBox::enterPressed, this, [this] { pointCountEntered(); });
 }
 
 // The handlers reach into the window's members: none of them may run while its parts are
@@ -122,6 +142,7 @@ GeneratedSection::GeneratedSection(const GeneratedSectionLayout& layout)
 GeneratedSection::~GeneratedSection() {
   for (forms::TextBox* box : findChildren<forms::TextBox*>()) box->disconnect(this);
   for (forms::CheckBox* box : findChildren<forms::CheckBox*>()) box->disconnect(this);
+  for (forms::UpDown* arrows : findChildren<forms::UpDown*>()) arrows->disconnect(this);
 }
 
 std::string GeneratedSection::designation() const {
@@ -157,6 +178,13 @@ void GeneratedSection::generate() {
   redraw();
 }
 
+void GeneratedSection::setUnitChord() {
+  PublicStuff.Chord = 1.0;
+  if (ChordLength_) ChordLength_->setText8(numtext::printForm(PublicStuff.Chord));
+  PublicStuff.Reynolds = PublicStuff.ReynoldsPerLength * PublicStuff.Chord;
+  if (ChordUnits_) ChordUnits_->setText(PublicStuff.UnitSystem == "English" ? "ft" : "m");
+}
+
 void GeneratedSection::showCharacteristics() {
   const AirfoilCharacteristics c =
       ComputeAirfoilCharacteristics(PublicStuff.AirfoilX, PublicStuff.AirfoilY, PublicStuff.AirfoilPointCount, PublicStuff.Chord);
@@ -176,7 +204,18 @@ void GeneratedSection::parameterChanged(forms::TextBox* box) {
   generate();
 }
 
-void GeneratedSection::nptsEnter() {
+void GeneratedSection::stepParameter(forms::TextBox* box, const ParameterBox& p, double step) {
+  const std::optional<double> v = numtext::wholeNumber(box->text8());
+  if (!v) return;
+  // Up while below the top of the range, down while above its foot; a value typed between
+  // whole numbers stops at the end of the range rather than passing it.
+  if (step > 0 ? !(*v < p.maximum) : !(*v > p.minimum)) return;
+  const double next = step > 0 ? std::min(*v + step, p.maximum) : std::max(*v + step, p.minimum);
+  box->setText8(numtext::generalForm(next));
+  generate();
+}
+
+void GeneratedSection::pointCountEntered() {
   if (Npts_->text().isEmpty()) return;
   const double n = numtext::leadingNumber(Npts_->text8());
   if (n > kLowestEnterCount && n <= kHighestEnterCount) generate();

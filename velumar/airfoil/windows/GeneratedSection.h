@@ -1,7 +1,8 @@
 // What the windows of the sections that korvane generates (modified 4-digit, modified
-// 5-digit, 16-series) share: a designation box, the point-count box, the digit boxes of the
-// frame "Bit by Bit" with their bound arrows, the frame "Airfoil Characteristics", the frames
-// "Draw" and "Crosshair Coordinates", the picture, and the generation itself:
+// 5-digit, 16-series, 6- and 6A-series) share: a designation box, the point-count box, the
+// digit boxes of the frame "Bit by Bit" with their arrows, the frame "Airfoil
+// Characteristics", the frames "Draw" and "Crosshair Coordinates", the picture, and the
+// generation itself:
 //   1. the hourglass;
 //   2. the designation from the digit boxes' leading numbers (each in the print form without
 //      its leading blank, "2.5", ".5"; a dash after the series digits);
@@ -32,8 +33,20 @@ struct ParameterBox {
   const char* name;
   const char* text;     // default text
   const char* caption;  // the label beside it
-  const char* arrows;   // the bound up-down arrows; null for a read-only box without them
+  const char* arrows;   // the up-down arrows beside it; null for a box without them
   double minimum = 0, maximum = 0;
+  bool typable = false;  // a box without arrows that takes typing (grey, no events); else read-only
+};
+
+// How the parameter boxes make a new section.
+enum class ParameterEvents {
+  // Every change of a box generates; the arrows are bound to their box.
+  EveryChange,
+  // Enter in a box generates, typing alone does not. The arrows are not bound: a click
+  // converts the box's whole text to a number, steps it by 1 within the range, writes it back
+  // in the general form and generates; at a limit, or when the text is not a number, nothing
+  // is written or generated.
+  Enter,
 };
 
 struct GeneratedSectionLayout {
@@ -53,6 +66,13 @@ struct GeneratedSectionLayout {
   std::int16_t familyCode;
   bool emptyBoxGenerates;  // a parameter box that becomes empty still generates (its value 0)
   bool gridRedraws;        // a click on the grid box redraws at once
+  ParameterEvents events = ParameterEvents::EveryChange;
+  // A check box under the digit boxes whose click generates (null for none).
+  const char* optionBox = nullptr;
+  const char* optionCaption = nullptr;
+  // The captions of the first two characteristics.
+  const char* thicknessCaption = "Max Thickness / c";
+  const char* thicknessLocationCaption = "Max Thickness Loc / c";
 };
 
 class GeneratedSection : public forms::ChildForm {
@@ -62,9 +82,9 @@ class GeneratedSection : public forms::ChildForm {
   ~GeneratedSection() override;
 
   // The designation that the boxes make now ("2312-63").
-  std::string designation() const;
+  virtual std::string designation() const;
   // The request for korvane that the boxes make now.
-  GeneratorRequest request() const;
+  virtual GeneratorRequest request() const;
 
   forms::PictureBox* picture() const { return picture_; }
 
@@ -73,6 +93,17 @@ class GeneratedSection : public forms::ChildForm {
   void generate();
   // DrawAirfoil with the current airfoil and the draw boxes.
   void redraw();
+  // Enter in the point-count box: a new section when the box holds a count above 5 and at
+  // most 351, otherwise nothing.
+  virtual void pointCountEntered();
+
+  const std::vector<forms::TextBox*>& parameterBoxes() const { return parameters_; }
+  forms::TextBox* pointCountBox() const { return Npts_; }
+  forms::CheckBox* optionBox() const { return option_; }
+
+  // The windows with a chord frame: Chord := 1, shown in ChordLength as " 1", Reynolds :=
+  // ReynoldsPerLength x Chord, and the units "ft" or "m" by UnitSystem.
+  void setUnitChord();
 
   forms::TextBox* ChordLength_ = nullptr;
   QLabel* ChordUnits_ = nullptr;
@@ -82,6 +113,7 @@ class GeneratedSection : public forms::ChildForm {
   forms::TextBox* designation_ = nullptr;
   forms::TextBox* Npts_ = nullptr;
   std::vector<forms::TextBox*> parameters_;
+  forms::CheckBox* option_ = nullptr;
   forms::TextBox *airfthk_ = nullptr, *airfthkloc_ = nullptr, *airfcmb_ = nullptr, *airfcmbloc_ = nullptr;
   forms::TextBox *LE_Radius_ = nullptr, *TEAngle_ = nullptr, *TEThickness_ = nullptr;
   DrawFrame draw_;
@@ -89,7 +121,7 @@ class GeneratedSection : public forms::ChildForm {
   forms::PictureBox* picture_ = nullptr;
 
   void parameterChanged(forms::TextBox* box);
-  void nptsEnter();
+  void stepParameter(forms::TextBox* box, const ParameterBox& p, double step);
   void showCharacteristics();
 };
 

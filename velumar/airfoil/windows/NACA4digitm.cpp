@@ -1,8 +1,5 @@
 #include "velumar/airfoil/windows/NACA4digitm.h"
 
-#include "numtext/numtext.h"
-#include "velumar/shell/PublicStuff.h"
-
 namespace velumar {
 namespace {
 
@@ -46,10 +43,7 @@ void NACA4digitm::activate() {
   setTopTwips(72);
   setHeightTwips(9465);
   setWidthTwips(13155);
-  PublicStuff.Chord = 1.0;
-  ChordLength_->setText8(numtext::printForm(PublicStuff.Chord));
-  PublicStuff.Reynolds = PublicStuff.ReynoldsPerLength * PublicStuff.Chord;
-  ChordUnits_->setText(PublicStuff.UnitSystem == "English" ? "ft" : "m");
+  setUnitChord();
   GenerateModifiedNaca4Airfoil();
 }
 

@@ -43,6 +43,14 @@ class Window {
   forms::UpDown* arrows(const char* name) const { return form_->template findChild<forms::UpDown*>(name); }
   QString text(const char* name) const { return box(name)->text(); }
 
+  // The texts of the seven boxes of the frame "Airfoil Characteristics".
+  QStringList characteristics() const {
+    QStringList texts;
+    for (const char* name : {"airfthk", "airfthkloc", "airfcmb", "airfcmbloc", "LE_Radius", "TEAngle", "TEThickness"})
+      texts << text(name);
+    return texts;
+  }
+
   void type(const char* name, const QString& t) const { box(name)->setText(t); }
   void enter(const char* name, const QString& t) const {
     type(name, t);

@@ -1,0 +1,205 @@
+// The NACA 6 & 6A Series window: its defaults and activation, "A Series", the designation and
+// its request to korvane on Enter, requests that korvane cannot serve, and the draw boxes.
+// The arrows and the re-spacing of the points: naca6series_points_test.cpp.
+#include "generated_window.h"
+#include "velumar/airfoil/windows/NACA6series.h"
+
+#include <QLabel>
+#include <cmath>
+
+using namespace velumar;
+using generatedwindow::af3;
+using Window = generatedwindow::Window<NACA6series>;
+
+class Naca6SeriesWindowTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void opensWithItsDefaults() {
+    generatedwindow::QuickWait quick;
+    testsupport::VelumarFixture app;
+    PublicStuff.Reynolds = 123;
+    PublicStuff.ReynoldsPerLength = 2.5e6;
+    Window w(app, FormKind::NACA6series);
+    QVERIFY(w.form());
+    QCOMPARE(w.form()->windowTitle(), QString("NACA 6 & 6A Series"));
+    QCOMPARE(w.request(), af3({" 6 ", " 121 ", " 6 ", " 4 ", " 3 ", " 16 ", " .6 "}));
+    QCOMPARE(w.text("NACA6digitseries"), QString("64-316"));
+    QCOMPARE(PublicStuff.AirfoilName, std::string("NACA 64-316"));
+    QCOMPARE(int(PublicStuff.AirfoilPointCount), 121);
+    QCOMPARE(w.text("Npts"), QString("121"));
+    QCOMPARE(w.text("ChordLength"), QString(" 1"));
+    QCOMPARE(w.form()->findChild<QLabel*>("ChordUnits")->text(), QString("ft"));
+    QCOMPARE(PublicStuff.Reynolds, 2.5e6);
+    QVERIFY(std::fabs(PublicStuff.Chord - 1) < 1e-3);
+    QCOMPARE(QStringList({w.text("N6firstdigit"), w.text("N6seconddigit"), w.text("N6thirddigit"),
+                          w.text("N6thickness"), w.text("N6CamberParam")}),
+             QStringList({"6", "4", "3", "16", "6"}));
+    // The series number is grey and may be typed in; the others are white.
+    QVERIFY(!w.box("N6firstdigit")->isReadOnly());
+    QVERIFY(w.box("N6firstdigit")->palette().color(QPalette::Base) != w.box("N6seconddigit")->palette().color(QPalette::Base));
+    QVERIFY(w.check("ASeriesChk") && w.check("ASeriesChk")->value() == 0);
+    QCOMPARE(w.check("ASeriesChk")->text(), QString("A Series"));
+    for (const char* arrows : {"N6seconddigitupdown", "N6thirddigitupdown", "N6thicknessupdown", "N6CamberParamUpDown"})
+      QVERIFY2(w.arrows(arrows) && w.arrows(arrows)->buddy() == nullptr, arrows);
+    // 16 per cent thick near 0.37 (the 64 family), cambered by the a = 0.6 line of c_li = 0.3
+    // (measured across the pairs of the 121 cosine stations, vertically).
+    QVERIFY2(std::fabs(w.text("airfthk").toDouble() - 0.16) < 5e-4, qPrintable(w.text("airfthk")));
+    const double thickAt = w.text("airfthkloc").toDouble();
+    QVERIFY2(thickAt > 0.3 && thickAt < 0.4, qPrintable(w.text("airfthkloc")));
+    QCOMPARE(w.text("TEThickness"), QString("0.0"));
+    for (const char* name : {"airfthk", "airfthkloc", "airfcmb", "airfcmbloc", "LE_Radius", "TEAngle", "TEThickness"})
+      QVERIFY2(w.box(name)->isReadOnly() && !w.box(name)->text().isEmpty(), name);
+    w.checkOpened({"drwAirfoil6", "Airfoilpts", "drwcamber", "drwchord", "drwmaxthk", "drwmaxcamber", "drwaxes",
+                   "drwN6grid"},
+                  QSize(833, 600), QSize(612, 409), "naca6series_64-316");
+  }
+
+  void aSeriesGeneratesTheSixASection() {
+    generatedwindow::QuickWait quick;
+    testsupport::VelumarFixture app;
+    Window w(app, FormKind::NACA6series);
+    const QStringList sixSeries = w.characteristics();
+    w.toggle("ASeriesChk");
+    QCOMPARE(w.request(), af3({" 7 ", " 121 ", " 6 ", " 4 ", " 3 ", " 16 ", " .6 "}));
+    QCOMPARE(w.text("NACA6digitseries"), QString("64A316"));
+    QCOMPARE(PublicStuff.AirfoilName, std::string("NACA 64A316"));
+    QVERIFY(w.characteristics() != sixSeries);
+    // The 6A forms have nearly straight sides aft of 0.8 and an included trailing-edge angle
+    // larger than the cusped 6-series forms.
+    QVERIFY2(w.text("TEAngle").toDouble() > sixSeries[5].toDouble(), qPrintable(w.text("TEAngle")));
+    testsupport::saveShot(w.form()->frame(), "naca6series_64A316");
+    QVERIFY(w.unasked().messages.empty());
+    w.toggle("ASeriesChk");
+    QCOMPARE(w.request(), af3({" 6 ", " 121 ", " 6 ", " 4 ", " 3 ", " 16 ", " .6 "}));
+    QCOMPARE(PublicStuff.AirfoilName, std::string("NACA 64-316"));
+  }
+
+  // Enter in a parameter box generates with what the boxes hold; typing alone generates
+  // nothing, and the next Enter, arrow, "A Series" or activation takes what was typed.
+  void enterGeneratesTypingDoesNot() {
+    generatedwindow::QuickWait quick;
+    testsupport::VelumarFixture app;
+    Window w(app, FormKind::NACA6series);
+    w.requested();
+    w.type("N6thickness", "12");
+    w.type("N6seconddigit", "5");
+    w.type("N6thirddigit", "2");
+    w.type("N6CamberParam", "10");
+    QVERIFY(!w.requested());
+    QCOMPARE(PublicStuff.AirfoilName, std::string("NACA 64-316"));
+    QCOMPARE(w.text("NACA6digitseries"), QString("64-316"));
+
+    const struct {
+      const char* box;
+      const char* typed;
+      QString designation;
+      QString request;
+    } steps[] = {
+        {"N6CamberParam", "10", "65-212", af3({" 6 ", " 121 ", " 6 ", " 5 ", " 2 ", " 12 ", " 1 "})},
+        {"N6thickness", "9", "65-29", af3({" 6 ", " 121 ", " 6 ", " 5 ", " 2 ", " 9 ", " 1 "})},
+        {"N6thirddigit", "", "65-09", af3({" 6 ", " 121 ", " 6 ", " 5 ", " 0 ", " 9 ", " 1 "})},
+        {"N6CamberParam", "2.5x", "65-09", af3({" 6 ", " 121 ", " 6 ", " 5 ", " 0 ", " 9 ", " .25 "})},
+        {"N6thickness", "10.5", "65-010.5", af3({" 6 ", " 121 ", " 6 ", " 5 ", " 0 ", " 10.5 ", " .25 "})},
+    };
+    for (const auto& s : steps) {
+      w.enter(s.box, s.typed);
+      QVERIFY2(w.requested(), s.box);
+      QCOMPARE(w.request(), s.request);
+      QCOMPARE(w.text("NACA6digitseries"), s.designation);
+      QCOMPARE(PublicStuff.AirfoilName, "NACA " + s.designation.toStdString());
+    }
+    QVERIFY2(w.unasked().messages.empty(), qPrintable(w.unasked().texts().join("; ")));
+    // Another key than Enter does nothing.
+    QTest::keyClick(w.box("N6thickness"), Qt::Key_Tab);
+    QTest::keyClick(w.box("N6thickness"), Qt::Key_Escape);
+    QVERIFY(!w.requested());
+    // Activation takes what was typed.
+    w.type("N6thickness", "15");
+    QVERIFY(!w.requested());
+    w.reactivate();
+    QCOMPARE(w.request(), af3({" 6 ", " 121 ", " 6 ", " 5 ", " 0 ", " 15 ", " .25 "}));
+    QCOMPARE(PublicStuff.AirfoilName, std::string("NACA 65-015"));
+  }
+
+  // Requests korvane cannot serve are refused with its reason; the previous section stays
+  // the current airfoil, with its name, designation, boxes and picture.
+  void requestsKorvaneCannotServeKeepTheAirfoil() {
+    generatedwindow::QuickWait quick;
+    testsupport::VelumarFixture app;
+    Window w(app, FormKind::NACA6series);
+    const PointArray x = PublicStuff.AirfoilX, y = PublicStuff.AirfoilY;
+    const QStringList boxes = w.characteristics();
+    const std::size_t drawn = w.form()->picture()->calls().size();
+    forms::MessageRecorder messages;
+    const struct {
+      const char* box;
+      const char* typed;
+      const char* reason;
+      const char* restored;
+    } refused[] = {
+        {"N6seconddigit", "7", "67", "4"},          // no published basic form of the 67 family
+        {"N6seconddigit", "2", "3 to 7", "4"},
+        {"N6thickness", "22", "thickness", "16"},  // the published forms end at 21 per cent
+        {"N6thickness", "-1", "thickness", "16"},
+        {"N6thirddigit", "11", "design lift", "3"},
+        {"N6CamberParam", "12", "mean-line", "6"},
+        {"N6firstdigit", "5", "series number", "6"},
+    };
+    for (const auto& r : refused) {
+      messages.clear();
+      w.type(r.box, r.typed);
+      QTest::keyClick(w.box(r.box == std::string("N6firstdigit") ? "N6thickness" : r.box), Qt::Key_Return);
+      QCOMPARE(messages.messages.size(), std::size_t(1));
+      QVERIFY2(messages.texts().front().contains(r.reason), qPrintable(messages.texts().front()));
+      QCOMPARE(PublicStuff.AirfoilName, std::string("NACA 64-316"));
+      QCOMPARE(w.text("NACA6digitseries"), QString("64-316"));
+      QCOMPARE(int(PublicStuff.AirfoilPointCount), 121);
+      QVERIFY(PublicStuff.AirfoilX == x && PublicStuff.AirfoilY == y);
+      QCOMPARE(w.characteristics(), boxes);
+      QCOMPARE(w.form()->picture()->calls().size(), drawn);
+      w.type(r.box, r.restored);
+    }
+    // The 6A series has only the 64A family here.
+    messages.clear();
+    w.enter("N6seconddigit", "5");
+    QCOMPARE(PublicStuff.AirfoilName, std::string("NACA 65-316"));
+    w.toggle("ASeriesChk");
+    QCOMPARE(messages.messages.size(), std::size_t(1));
+    QVERIFY2(messages.texts().front().contains("65A"), qPrintable(messages.texts().front()));
+    QCOMPARE(PublicStuff.AirfoilName, std::string("NACA 65-316"));
+    QCOMPARE(w.text("NACA6digitseries"), QString("65-316"));
+  }
+
+  void drawBoxesRedrawWithoutANewSection() {
+    generatedwindow::QuickWait quick;
+    testsupport::VelumarFixture app;
+    Window w(app, FormKind::NACA6series);
+    w.drawBoxesRedrawOnly({"drwN6grid", "drwaxes", "Airfoilpts", "drwcamber", "drwchord", "drwmaxthk",
+                           "drwmaxcamber", "drwAirfoil6"});
+    // All unchecked: an empty picture; the grid and the outline come back at once.
+    QVERIFY(w.form()->picture()->calls().empty());
+    w.toggle("drwN6grid");
+    QVERIFY(!w.form()->picture()->calls().empty());
+  }
+
+  void activationPlacesTheWindowAndSetsTheChord() {
+    generatedwindow::QuickWait quick;
+    testsupport::VelumarFixture app;
+    Window w(app, FormKind::NACA6series);
+    w.form()->frame()->move(200, 100);
+    PublicStuff.UnitSystem = "Metric";
+    PublicStuff.ReynoldsPerLength = 4e6;
+    PublicStuff.Chord = 3;
+    w.toggle("ASeriesChk");
+    w.reactivate();
+    QCOMPARE(w.form()->frame()->pos(), QPoint(1, 5));
+    QCOMPARE(w.form()->frame()->size(), QSize(833, 600));
+    QCOMPARE(w.form()->findChild<QLabel*>("ChordUnits")->text(), QString("m"));
+    QCOMPARE(PublicStuff.Reynolds, 4e6);
+    QCOMPARE(PublicStuff.AirfoilName, std::string("NACA 64A316"));
+    QCOMPARE(w.request(), af3({" 7 ", " 121 ", " 6 ", " 4 ", " 3 ", " 16 ", " .6 "}));
+  }
+};
+
+QTEST_MAIN(Naca6SeriesWindowTest)
+#include "naca6series_test.moc"
