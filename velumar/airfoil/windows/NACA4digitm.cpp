@@ -13,6 +13,7 @@ GeneratedSectionLayout windowLayout() {
   l.designationText = "2312-63";
   l.largeDesignation = false;
   l.chordFrame = true;
+  l.thicknessCaption = "Max Thickness/ c";
   l.parameters = {
       {"N4firstdigit", "2", "1st digit = Max camber, % c", "N4firstdigitupdown", 0, 9},
       {"N4seconddigit", "3", "2nd digit = position of max camber, %c/10", "N4seconddigitupdown", 0, 9},
