@@ -54,14 +54,14 @@ Super1::Super1(QWidget* parent) : QWidget(parent) {
   setFixedSize(forms::twipsToPx(kClientWidth), forms::twipsToPx(kClientHeight));
   move(forms::twipsToPx(2055), forms::twipsToPx(855));
 
-  struct Spec {
+  struct RowLayout {
     const char* title;
     const char* titleCaption;
     const char* go;
     std::vector<std::pair<const char*, const char*>> labels;  // name, caption
     std::vector<std::pair<const char*, const char*>> boxes;   // name, default text
   };
-  const Spec specs[4] = {
+  const RowLayout layouts[4] = {
       {"lbldemo1", " 1.  Source in a Freestream", "demo1",
        {{"lblveldemo1", "Velocity"}, {"lblsrcdemo1", "Source at Origin"}},
        {{"veldemo1", "100"}, {"srcdemo1", "100"}}},
@@ -80,7 +80,7 @@ Super1::Super1(QWidget* parent) : QWidget(parent) {
 
   for (int r = 0; r < 4; ++r) {
     Row& row = rows_[static_cast<std::size_t>(r)];
-    const Spec& s = specs[r];
+    const RowLayout& s = layouts[r];
     const double top = kRowTop[r];
     rowLabel(row, s.title, s.titleCaption, 60, top, 3060, false);
     row.go = forms::addButton(this, s.go, "go", {3180, top, 555, kRowHeight});
