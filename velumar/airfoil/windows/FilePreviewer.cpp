@@ -75,7 +75,8 @@ void FilePreviewer::load() {
   FileLines_->addItems(items);
 
   if (listed_.status != FileLines::Status::Ok || listed_.lines.size() < 2) {
-    forms::msgBox(this, kNoFileReadMessage);
+    // A window that is still to appear cannot place the message: its owner does.
+    forms::msgBox(isVisible() || !parentWidget() ? this : parentWidget(), kNoFileReadMessage);
     return;
   }
   nlines = static_cast<std::int16_t>(listed_.lines.size());

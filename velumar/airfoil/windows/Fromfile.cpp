@@ -58,8 +58,8 @@ Fromfile::Fromfile() : forms::ChildForm("Fromfile", kFromfileCaption, 12480, 940
   f = forms::addFrame(this, "Frame2", "Number of Airfoil Points", {colL, countsTop, colW, 1380});
   QLabel* l = forms::addLabel(f, "Label3", "Input data file has this number of points", {120, 240, 1950, 480});
   l->setWordWrap(true);
+  // Grey, but a text box like the others: nothing reads what is typed in it.
   NFp_ = forms::addTextBox(f, "NFp", "", {2130, 300, 630, 315});
-  NFp_->setLocked(true);
   NFp_->setBackColor(forms::kLightGrey);
   l = forms::addLabel(f, "Label4", "Number of points to be used in the analysis", {120, 780, 1950, 480});
   l->setWordWrap(true);
@@ -141,10 +141,12 @@ void Fromfile::ShowFilePreviewer() {
     });
     p = previewer_.data();
   }
+  // The load lists the file (and gives its message when the listing fails) before the window
+  // appears.
+  p->load();
   p->show();
   p->raise();
   p->activateWindow();
-  p->load();
 }
 
 void Fromfile::closePreviewer() {

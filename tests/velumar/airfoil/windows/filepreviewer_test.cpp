@@ -185,8 +185,14 @@ class FilePreviewerTest : public QObject {
     forms::MessageRecorder messages;
     Window w(app);
     if (exists) app.appFolder().write("list.dat", content);
+    // The message comes from the window's load, before the window appears.
+    bool visibleAtMessage = true;
+    messages.onMessage = [&](const forms::RecordedMessage&) {
+      visibleAtMessage = w.previewer() && w.previewer()->isVisible();
+    };
     w.browse(app.appFolder().file("list.dat"));
     QCOMPARE(messages.texts(), QStringList({"No File Read..."}));
+    QVERIFY(!visibleAtMessage);
     QVERIFY(w.previewer() && w.previewer()->isVisible());
     QCOMPARE(int(w.previewer()->nlines), 0);
     QCOMPARE(w.lines()->listCount(), items);

@@ -64,9 +64,16 @@ class FromfileWindowTest : public QObject {
       QVERIFY2(w.box(name)->isReadOnly(), name);
       QCOMPARE(w.text(name), QString());
     }
-    // The read-out takes typing in this window.
+    // The read-out takes typing in this window, and so does the grey count of the file's
+    // points, which nothing reads.
     QVERIFY(!w.box("mousex")->isReadOnly());
     QVERIFY(!w.box("mousey")->isReadOnly());
+    QVERIFY(!w.box("NFp")->isReadOnly());
+    QCOMPARE(w.box("NFp")->palette().color(QPalette::Base), forms::vbColor(forms::kLightGrey));
+    w.box("NFp")->setText("35");
+    w.enter(w.box("NFp"));
+    QCOMPARE(int(PublicStuff.FilePointCount), 0);
+    QVERIFY(!QFile::exists(app.appFolder().file("afcoords.dat")));
     QStringList captions;
     for (QLabel* l : w.form()->findChildren<QLabel*>()) captions << l->text();
     for (const char* c : {"Enter Airfoil file name (include path):", "Title of Airfoil",
@@ -84,6 +91,7 @@ class FromfileWindowTest : public QObject {
     }
     QVERIFY(!w.previewer());
     QVERIFY(messages.messages.empty());
+    w.box("NFp")->setText("");
     testsupport::saveShot(w.form()->frame(), "fromfile_defaults");
   }
 
