@@ -113,26 +113,26 @@ NACA5digit::NACA5digit() : forms::ChildForm("NACA5digit", kNACA5digitCaption, 12
   connect(N5firstdigitupdown_, &forms::UpDown::upClick, this, [this] {
     Nesting nest(*this);
     if (!nest) return;
-    stepDigit(N5firstdigit_, +1, 0, 8, nullptr);
+    stepDigit(N5firstdigit_, +1, 8, nullptr);
     if (numtext::leadingNumber(N5firstdigit_->text8()) == 1) draw_.maxCamber->setValue(1);
   });
-  connect(N5firstdigitupdown_, &forms::UpDown::downClick, this, [this] { stepDigit(N5firstdigit_, -1, 2, 9, nullptr); });
-  connect(N5seconddigitupdown_, &forms::UpDown::upClick, this, [this] { stepDigit(N5seconddigit_, +1, 0, 7, nullptr); });
+  connect(N5firstdigitupdown_, &forms::UpDown::downClick, this, [this] { stepDigit(N5firstdigit_, -1, 2, nullptr); });
+  connect(N5seconddigitupdown_, &forms::UpDown::upClick, this, [this] { stepDigit(N5seconddigit_, +1, 7, nullptr); });
   connect(N5seconddigitupdown_, &forms::UpDown::downClick, this, [this] {
     Nesting nest(*this);
     if (!nest) return;
-    stepDigit(N5seconddigit_, -1, 2, 9, nullptr);
+    stepDigit(N5seconddigit_, -1, 2, nullptr);
     checkThicknessTicksAtOnePerCent();
   });
-  connect(N5thirddigitupdown_, &forms::UpDown::upClick, this, [this] { stepDigit(N5thirddigit_, +1, 0, 8, nullptr); });
+  connect(N5thirddigitupdown_, &forms::UpDown::upClick, this, [this] { stepDigit(N5thirddigit_, +1, 8, nullptr); });
   connect(N5thirddigitupdown_, &forms::UpDown::downClick, this, [this] {
     Nesting nest(*this);
     if (!nest) return;
-    stepDigit(N5thirddigit_, -1, 1, 9, nullptr);
+    stepDigit(N5thirddigit_, -1, 1, nullptr);
     checkThicknessTicksAtOnePerCent();
   });
-  connect(N5thicknessupdown_, &forms::UpDown::upClick, this, [this] { stepDigit(N5thickness_, +1, 0, 50, "0#"); });
-  connect(N5thicknessupdown_, &forms::UpDown::downClick, this, [this] { stepDigit(N5thickness_, -1, 1, 51, "0#"); });
+  connect(N5thicknessupdown_, &forms::UpDown::upClick, this, [this] { stepDigit(N5thickness_, +1, 50, "0#"); });
+  connect(N5thicknessupdown_, &forms::UpDown::downClick, this, [this] { stepDigit(N5thickness_, -1, 1, "0#"); });
 
   for (forms::CheckBox* box : draw_.boxes()) connect(box, &forms::CheckBox::click, this, &NACA5digit::Regenerate);
 }
@@ -261,13 +261,14 @@ void NACA5digit::digitChanged(int place) {
   writeDesignation(next, "000##");
 }
 
-// An arrow: the box's leading number one up or down when it lies within lowest..highest
-// before the step (the box's change handler then runs).
-void NACA5digit::stepDigit(forms::TextBox* box, int step, double lowest, double highest, const char* mask) {
+// An arrow: the box's leading number one up when it is at most `limit`, or one down when it
+// is at least `limit` (the box's change handler then runs). Only the side the arrow moves
+// towards is bounded: a thickness of 75 typed into its box steps down to 74.
+void NACA5digit::stepDigit(forms::TextBox* box, int step, double limit, const char* mask) {
   Nesting nest(*this);
   if (!nest) return;
   const double d = numtext::leadingNumber(box->text8());
-  if (d < lowest || d > highest) return;
+  if (step > 0 ? !(d <= limit) : !(d >= limit)) return;
   box->setText8(mask ? numtext::formatMask(d + step, mask) : shortest(d + step));
 }
 

@@ -67,7 +67,7 @@ class NACA5digit : public forms::ChildForm {
   void designationEnter();
   void nptsChanged();
   void digitChanged(int place);  // 0 the first digit, 1 the second, 2 the third, 3 the thickness
-  void stepDigit(forms::TextBox* box, int step, double lowest, double highest, const char* mask);
+  void stepDigit(forms::TextBox* box, int step, double limit, const char* mask);
   void checkThicknessTicksAtOnePerCent();
   // Writes a rebuilt designation with the mask; nothing when it is not one (a second digit of
   // 0 or 9, more than five digits).

@@ -319,6 +319,9 @@ class Naca5DigitWindowTest : public QObject {
     QTest::newRow("thickness stops at 51") << "23051" << thick << true << "23051";
     QTest::newRow("thickness down") << "23010" << thick << false << "23009";
     QTest::newRow("thickness stops at 0") << "23000" << thick << false << "23000";
+    // A thickness typed above the arrows' range steps down from there, but not up.
+    QTest::newRow("thickness down from a typed 75") << "23075" << thick << false << "23074";
+    QTest::newRow("thickness up stays at a typed 75") << "23075" << thick << true << "23075";
   }
   void arrowsAndTheirRanges() {
     QFETCH(QString, start);
