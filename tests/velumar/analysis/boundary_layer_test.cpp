@@ -526,6 +526,49 @@ TEST_F(BoundaryLayer, TurbulentStartFromTheLaminarShapeFactor) {
   EXPECT_NEAR(3.3 + 0.8234 * std::pow(1e-4, -1.287), 115777, 1);
 }
 
+TEST_F(BoundaryLayer, OneTurbulentStepOfHeadsEquations) {
+  // One explicit step from a start at station 2 (theta 2e-4, Cf 0.004, edge speeds 0.9 and 1
+  // at stations 1 and 2) to station 3, Re 3e6: the momentum integral
+  // theta3 = theta2 + ds (Cf/2 - theta (H + 2) due/ds / ue), Head's entrainment
+  // ue theta H1 growing by ds 0.0306 ue (H1 - 3)^-0.6169, H from H1 on each branch of Head's
+  // correlation (below and above H1 = 5.3093), Ludwieg-Tillmann's skin friction and the drag
+  // estimate 1.83 theta ue^((H + 5) / 2). The expected values are these equations worked out
+  // by hand, independently of the march.
+  struct Case {
+    double H, ds, ue3;
+    double H1start, theta, H1, H3, cf;
+  };
+  const Case cases[] = {
+      // A slow deceleration: H1 ends below 5.3093.
+      {2.0, 0.01, 0.99, 3.9587266591454116, 0.000228, 4.899017607155576, 1.6677109004195685,
+       0.003107453831487115},
+      // A start at H = 1.4 and an acceleration: H1 stays above 5.3093.
+      {1.4, 0.1, 1.05, 7.177535725326997, 0.000366, 7.031519601226209, 1.4090821469475068,
+       0.004091711395313052},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.H);
+    PublicStuff.Reynolds = 3e6;
+    Surface s = tabulated({0.0, c.ds, 2 * c.ds}, {0.9, 1.0, c.ue3});
+    s.theta[2] = 2e-4;
+    s.dstar[2] = c.H * 2e-4;
+    s.cf[2] = 0.004;
+    s.exit = 2;
+    s.sep = 3;
+    PublicStuff.ShapeFactor[2] = c.H;
+    ASSERT_FALSE(s.turbulent());
+    EXPECT_EQ(s.sep, 3);
+    EXPECT_NEAR(PublicStuff.HeadShapeFactor[2] / c.H1start, 1.0, 1e-13);
+    EXPECT_NEAR(s.theta[3] / c.theta, 1.0, 1e-13);
+    EXPECT_NEAR(PublicStuff.HeadShapeFactor[3] / c.H1, 1.0, 1e-12);
+    EXPECT_NEAR(PublicStuff.ShapeFactor[3] / c.H3, 1.0, 1e-12);
+    EXPECT_NEAR(s.dstar[3] / (c.H3 * c.theta), 1.0, 1e-12);
+    EXPECT_NEAR(s.delta[3] / ((c.H3 + c.H1) * c.theta), 1.0, 1e-12);
+    EXPECT_NEAR(s.cf[3] / c.cf, 1.0, 1e-12);
+    EXPECT_NEAR(s.drag / (1.83 * c.theta * std::pow(c.ue3, (c.H3 + 5) / 2)), 1.0, 1e-12);
+  }
+}
+
 TEST_F(BoundaryLayer, TurbulentSeparationRightAfterLaminarSeparation) {
   // A plate ending in a sudden deceleration: the layer separates laminar at the first station
   // of the drop and turbulent at the next. H is extrapolated from the laminar stations, and the

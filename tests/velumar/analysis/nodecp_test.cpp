@@ -41,6 +41,25 @@ TEST(InterpolateNodeCp, PolynomialsInArcLengthComeBackExactly) {
   EXPECT_EQ(PublicStuff.NodeCp[n], PublicStuff.NodeCp[1]);
 }
 
+// The parabolas at points 2 and n-1 and the trailing-edge extrapolations, on a straight
+// surface whose points lie at t = 0, 2, 4, 8, 12, 14 (midpoints at 1, 3, 6, 10, 13) with
+// panel pressures 0, 1, 0, 1, 0. The nearest midpoint lies at its distance from the point on
+// the negative side, the two further ones at their distances from that nearest midpoint:
+// point 2 fits (-1, 0), (2, 1), (5, 0), whose parabola is 5/9 at 0 (measured from point 2
+// instead, (1, 1) and (4, 0) would give 2/3), and point 5 fits (-1, 0), (3, 1), (7, 0), 7/16
+// at 0. The trailing edge is the mean of the straight lines through midpoints 2 and 1
+// (-1/2 at point 1) and through midpoints 4 and 5 (-1/3 at point 6).
+TEST(InterpolateNodeCp, ParabolasAndTrailingEdgeOnUnevenPanels) {
+  setAirfoil({{0, 0}, {2, 0}, {4, 0}, {8, 0}, {12, 0}, {14, 0}});
+  const double cp[] = {0, 0, 1, 0, 1, 0};
+  for (int j = 1; j <= 5; ++j) PublicStuff.PanelCp[j] = cp[j];
+  ASSERT_FALSE(InterpolateNodeCp(6));
+  EXPECT_NEAR(PublicStuff.NodeCp[2], 5.0 / 9.0, 1e-14);
+  EXPECT_NEAR(PublicStuff.NodeCp[5], 7.0 / 16.0, 1e-14);
+  EXPECT_NEAR(PublicStuff.NodeCp[1], -5.0 / 12.0, 1e-14);
+  EXPECT_EQ(PublicStuff.NodeCp[6], PublicStuff.NodeCp[1]);
+}
+
 // The exact circle pressure 1 - 4 sin^2(theta), given at the panel midpoints, is recovered at
 // the points: the cubics closely, the straight-line and parabolic fits at the trailing edge
 // (here a stagnation point, where Cp is curved most) to within their lower order.

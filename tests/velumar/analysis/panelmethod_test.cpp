@@ -273,6 +273,26 @@ TEST(PanelMethod, StagnationWindowStaysOnTheAirfoil) {
   }
 }
 
+// The search for the stagnation point spans n/5 points either side of the leading-edge point
+// and no more. A circle of 61 points (6 degrees apart, the leading-edge point 31) at 40 degrees
+// has, with the Kutta condition at point 1, its front stagnation point 2 alpha below the
+// leading edge, at -100 degrees (between points 17 and 18, nearer 18): outside the window of
+// points round(31 - 12.2) = 19 to 43, whose own largest point pressure is then at point 19.
+TEST(PanelMethod, StagnationSearchKeepsToItsWindow) {
+  SolverFolder folder;
+  std::vector<double> theta;
+  setAirfoil(circle(61, &theta));
+  Result r = analyse(40);
+  ASSERT_FALSE(r.error) << *r.error;
+  EXPECT_EQ(r.stagnation, 19);
+  // The front stagnation peak itself lies just outside: points 17 and 18, 4 and 2 degrees from
+  // it, carry larger point pressures than point 19, 8 degrees away.
+  EXPECT_NEAR(theta[17] * 180 / kPi, -102.0, 1e-9);
+  EXPECT_GT(PublicStuff.NodeCp[18], PublicStuff.NodeCp[17]);
+  EXPECT_GT(PublicStuff.NodeCp[17], PublicStuff.NodeCp[19]);
+  EXPECT_GT(PublicStuff.NodeCp[18], 0.99);
+}
+
 // Airfoils the method cannot take are refused before any file is written, and nothing of the
 // previous analysis changes.
 TEST(PanelMethod, RefusesDegenerateAirfoilsBeforeWritingAnything) {

@@ -648,6 +648,15 @@ class Airfoilperf1Test : public QObject {
     QVERIFY(!w.text("LiftCoeff").isEmpty());
     w.compute();
     QCOMPARE(s.messages.texts().count("TE not closed.  CP near TE may not be accurate..."), 2);
+    // The test is on y alone, with a tolerance of 1e-5: a gap of 0.8e-5 passes, 1.2e-5 warns.
+    PublicStuff.AirfoilY[1] = -0.4e-5;
+    PublicStuff.AirfoilY[61] = 0.4e-5;
+    w.compute();
+    QCOMPARE(s.messages.texts().count("TE not closed.  CP near TE may not be accurate..."), 2);
+    PublicStuff.AirfoilY[1] = -0.6e-5;
+    PublicStuff.AirfoilY[61] = 0.6e-5;
+    w.compute();
+    QCOMPARE(s.messages.texts().count("TE not closed.  CP near TE may not be accurate..."), 3);
   }
 
   // A Reynolds number typed without Enter is the analysis's Reynolds number, the chord stays;
