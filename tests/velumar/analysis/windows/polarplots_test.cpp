@@ -267,24 +267,24 @@ class PolarPlotsTest : public QObject {
     p.draw(pic.pic, N);
     const std::vector<Call> tail = curveCalls(pic.calls());
     // The curves of each plot, in order: x quantity, Cl quantity, colour.
-    struct CurveSpec {
+    struct ExpectedCurve {
       const SweepArray* x;
       double scale;
       const SweepArray* v;
       std::uint32_t color;
     };
     const PublicStuffData& s = PublicStuff;
-    const std::vector<std::vector<CurveSpec>> specs{
+    const std::vector<std::vector<ExpectedCurve>> expectedCurves{
         {{&s.dpcd, 1000, &s.dpcl, forms::kBlack}},
         {{&s.dpalpha, 1, &s.dpcl, forms::kBlack}, {&s.dpalpha, 1, &s.dpcmle, forms::kBlack}},
         {{&s.dpxtrnsl, 1, &s.dpcl, forms::kBlue},
          {&s.dpxtrnsu, 1, &s.dpcl, forms::kBlue},
          {&s.dpxspl, 1, &s.dpcl, forms::kRed},
          {&s.dpxspu, 1, &s.dpcl, forms::kRed}}};
-    const auto& curves = specs[which];
+    const auto& curves = expectedCurves[which];
     QCOMPARE(int(tail.size()), points == 0 ? 0 : int(curves.size()) * points);
     std::size_t k = 0;
-    for (const CurveSpec& c : curves) {
+    for (const ExpectedCurve& c : curves) {
       for (int i = 1; i <= points; ++i, ++k) {
         const Call& call = tail[k];
         const double x = p.X(c.scale * (*c.x)[i]), y = p.Y((*c.v)[i]);
