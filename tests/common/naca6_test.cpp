@@ -1,6 +1,7 @@
 // NACA 6- and 6A-series sections against the published ordinates (NACA Report 824 and 903 as
 // transcribed in the reference airfoil files) and the closed-form properties of the a-mean
 // lines.
+#include "reference_airfoils.h"
 #include "sections/naca6.h"
 
 #include "linalg/gauss.h"
@@ -32,42 +33,10 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-struct Point {
-  double x, y;
-};
+using reference::Point;
 
-// A reference file: a title line, then x y pairs from the trailing edge over the upper surface
-// to the leading edge and back over the lower surface.
-std::vector<Point> readReference(const std::string& name) {
-  std::ifstream in(std::string(SUITE_REFERENCE_DIR) + "/airfoils/" + name);
-  std::vector<Point> points;
-  std::string line;
-  std::getline(in, line);
-  while (std::getline(in, line)) {
-    std::istringstream fields(line);
-    Point p{};
-    if (fields >> p.x >> p.y) points.push_back(p);
-  }
-  return points;
-}
-
-double distanceToSegment(Point p, Point a, Point b) {
-  const double dx = b.x - a.x, dy = b.y - a.y;
-  const double len2 = dx * dx + dy * dy;
-  double t = len2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / len2 : 0;
-  t = std::clamp(t, 0.0, 1.0);
-  return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
-}
-
-// Distance from p to the contour through the section's points, on the surface p lies on (the
-// upper one when it is above the mean line of the section, judged by the side of the nearest
-// point).
-double distanceToContour(Point p, const Naca6Section& s) {
-  double best = std::numeric_limits<double>::infinity();
-  for (std::size_t i = 0; i + 1 < s.x.size(); ++i)
-    best = std::min(best, distanceToSegment(p, {s.x[i], s.y[i]}, {s.x[i + 1], s.y[i + 1]}));
-  return best;
-}
+// Distance from p to the contour through the section's points.
+double distanceToContour(Point p, const Naca6Section& s) { return reference::distanceToPolyline(p, s.x, s.y); }
 
 struct ReferenceCase {
   const char* file;
@@ -97,7 +66,7 @@ TEST_P(PublishedSections, AgreeWithThePublishedOrdinates) {
   const Naca6Section s = naca6Section(
       {c.series, static_cast<double>(c.family), c.designLiftTenths, c.thicknessPercent, c.meanLineA}, 401);
   ASSERT_TRUE(s.ok()) << s.error;
-  const std::vector<Point> ref = readReference(c.file);
+  const std::vector<Point> ref = reference::readAirfoil(c.file);
   ASSERT_GT(ref.size(), 40u);
 
   double worstNose = 0, worstAft = 0;
@@ -160,7 +129,7 @@ TEST(Naca6MeanLine, UniformLoadLineThroughThePublishedMidPoints) {
     double cli;
   } cases[] = {{"naca63206.dat", 0.2}, {"naca64210.dat", 0.2}, {"naca65410.dat", 0.4}, {"naca642415.dat", 0.4}};
   for (const auto& c : cases) {
-    const std::vector<Point> ref = readReference(c.file);
+    const std::vector<Point> ref = reference::readAirfoil(c.file);
     const std::size_t n = ref.size();  // odd: the leading edge in the middle
     ASSERT_EQ(n % 2, 1u);
     for (std::size_t i = 0; i < n / 2; ++i) {
