@@ -40,12 +40,6 @@ Digits digitsOf(int v) {
   return {first, second, v - 1000 * first - 100 * second};
 }
 
-QLabel* wrappedLabel(QWidget* parent, const QString& caption, forms::Twips at) {
-  QLabel* l = forms::addLabel(parent, nullptr, caption, at);
-  l->setWordWrap(true);
-  return l;
-}
-
 }  // namespace
 
 NACA4digit::NACA4digit() : forms::ChildForm("NACA4digit", kNACA4digitCaption, 12500, 9000) {
@@ -59,25 +53,14 @@ NACA4digit::NACA4digit() : forms::ChildForm("NACA4digit", kNACA4digitCaption, 12
   ChordUnits_ = inputs.chordUnits;
 
   QGroupBox* f = forms::addFrame(this, "Frame4", "Bit by Bit", {colL, 2220, colW, 2760});
-  struct DigitRow {
-    const char* box;
-    const char* updown;
-    const char* text;
-    const char* caption;
-  };
   const DigitRow rows[] = {
       {"N4firstdigit", "N4firstdigitupdown", "4", "1st digit = Max camber, % c"},
       {"N4seconddigit", "N4seconddigitupdown", "4", "2nd digit = position of max camber, % c"},
       {"N4thickness", "N4thicknessupdown", "12", "3rd and 4th digits = Max thickness, %c"},
   };
-  forms::TextBox* digitBoxes[3];
-  forms::UpDown* updowns[3];
-  for (int r = 0; r < 3; ++r) {
-    const double y = 240 + r * 840;
-    wrappedLabel(f, rows[r].caption, {150, y, colW - 270, 420});
-    digitBoxes[r] = forms::addTextBox(f, rows[r].box, rows[r].text, {150, y + 435, 600, 315});
-    updowns[r] = forms::addUpDown(f, rows[r].updown, {765, y + 435, 255, 315});
-  }
+  const DigitControls digits = addDigitRows(f, rows, colW, 840, 435);
+  const auto& digitBoxes = digits.boxes;
+  const auto& updowns = digits.updowns;
   N4firstdigit_ = digitBoxes[0];
   N4seconddigit_ = digitBoxes[1];
   N4thickness_ = digitBoxes[2];

@@ -63,26 +63,15 @@ NACA5digit::NACA5digit() : forms::ChildForm("NACA5digit", kNACA5digitCaption, 12
   ChordUnits_ = inputs.chordUnits;
 
   QGroupBox* f = forms::addFrame(this, "Frame4", "Bit by Bit", {colL, 2220, colW, 3360});
-  const struct {
-    const char* box;
-    const char* updown;
-    const char* text;
-    const char* caption;
-  } rows[] = {
+  const DigitRow rows[] = {
       {"N5firstdigit", "N5firstdigitupdown", "2", "1st digit = Max camber, % c"},
       {"N5seconddigit", "N5seconddigitupdown", "5", "2nd digit = 0.2 x position of max camber, % c"},
       {"N5thirddigit", "N5thirddigitupdown", "0", "3rd digit = 0(std 5 digit), 1 (reflexed camber)"},
       {"N5thickness", "N5thicknessupdown", "12", "4th and 5th digits = Max thickness, %c"},
   };
-  forms::TextBox* digitBoxes[4];
-  forms::UpDown* updowns[4];
-  for (int r = 0; r < 4; ++r) {
-    const double y = 240 + r * 780;
-    QLabel* caption = forms::addLabel(f, nullptr, rows[r].caption, {150, y, colW - 270, 420});
-    caption->setWordWrap(true);
-    digitBoxes[r] = forms::addTextBox(f, rows[r].box, rows[r].text, {150, y + 420, 600, 315});
-    updowns[r] = forms::addUpDown(f, rows[r].updown, {765, y + 420, 255, 315});
-  }
+  const DigitControls digits = addDigitRows(f, rows, colW, 780, 420);
+  const auto& digitBoxes = digits.boxes;
+  const auto& updowns = digits.updowns;
   N5firstdigit_ = digitBoxes[0];
   N5seconddigit_ = digitBoxes[1];
   N5thirddigit_ = digitBoxes[2];

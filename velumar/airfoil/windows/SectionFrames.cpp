@@ -51,4 +51,17 @@ ExtrasFrame addExtrasFrame(QWidget* parent, const std::string& prefix, double le
   return e;
 }
 
+DigitControls addDigitRows(QGroupBox* frame, std::span<const DigitRow> rows, double width, double pitch,
+                           double boxOffset) {
+  DigitControls c;
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const double y = 240 + static_cast<double>(r) * pitch;
+    QLabel* caption = forms::addLabel(frame, nullptr, rows[r].caption, {150, y, width - 270, 420});
+    caption->setWordWrap(true);
+    c.boxes.push_back(forms::addTextBox(frame, rows[r].box, rows[r].text, {150, y + boxOffset, 600, 315}));
+    c.updowns.push_back(forms::addUpDown(frame, rows[r].updown, {765, y + boxOffset, 255, 315}));
+  }
+  return c;
+}
+
 }  // namespace velumar

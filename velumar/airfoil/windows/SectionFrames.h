@@ -7,7 +7,9 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace velumar {
 
@@ -20,6 +22,21 @@ struct SectionInputs {
 };
 SectionInputs addSectionInputs(QWidget* parent, double left, double width, const char* designationName,
                                const char* designation, const char* points);
+
+// The digit rows of a "Bit by Bit" frame: each row a wrapped caption, under it its digit box
+// and the box's up-down arrows; rows `pitch` twips apart, the box `boxOffset` below the caption.
+struct DigitRow {
+  const char* box;
+  const char* updown;
+  const char* text;
+  const char* caption;
+};
+struct DigitControls {
+  std::vector<forms::TextBox*> boxes;
+  std::vector<forms::UpDown*> updowns;
+};
+DigitControls addDigitRows(QGroupBox* frame, std::span<const DigitRow> rows, double width, double pitch,
+                           double boxOffset);
 
 // The "Extras": the leading-edge radius, the location of the maximum thickness, the included
 // trailing-edge angle and the trailing-edge thickness of the section just generated, in
