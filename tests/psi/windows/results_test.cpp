@@ -156,11 +156,12 @@ class ResultsTest : public QObject {
     QCOMPARE(boxText(s.resultWindow(2), "xcoord1") + boxText(s.resultWindow(2), "xcoord2") +
                  boxText(s.resultWindow(2), "thk"),
              QString(""));
-    // Past the critical circulation: two points below the cylinder.
+    // Past the critical circulation: two points below the cylinder, at 270 degrees.
     setBox(s, "circdemo4", "600");
     s.runDemo(4);
     QWidget* w = s.resultWindow(4);
-    QCOMPARE(boxText(w, "theta1") + boxText(w, "theta2"), QString(""));
+    QCOMPARE(boxText(w, "theta1"), QString("270. deg"));
+    QCOMPARE(boxText(w, "theta2"), QString(""));
     QCOMPARE(boxText(w, "rr1"), QString("0.215"));
     QCOMPARE(boxText(w, "rr2"), QString("0.74"));
     testsupport::saveShot(w, "result_demo4_600");
@@ -175,9 +176,78 @@ class ResultsTest : public QObject {
     setBox(s, "circdemo4", "-600");
     s.runDemo(4);
     w = s.resultWindow(4);
+    QCOMPARE(boxText(w, "theta1"), QString("90. deg"));
     QCOMPARE(boxText(w, "rr1"), QString("0.215"));
     QCOMPARE(boxText(w, "rr2"), QString("0.74"));
+    testsupport::saveShot(w, "result_demo4_minus600");
     testsupport::saveShot(&s, "super1_demo4_minus600");
+  }
+
+  // The pairs without a closed body, and the stream reversed.
+  void sourceAndSinkOfEverySign() {
+    Super1 s;
+    s.show();
+    struct Case {
+      const char *U, *m1, *m2, *x2;
+      bool closed;
+      const char* thk;
+      const char* shot;
+    } cases[] = {
+        {"100", "-200", "200", "0.6028", false, "", "reversed_pair"},  // sink upstream
+        {"-100", "200", "-200", "0.6028", false, "", "reversed_stream"},
+        {"100", "-500", "500", "", false, "", "no_axis_points"},
+        {"-100", "-200", "200", "1.2793", true, "1.277", "oval_reversed_stream"},  // the oval mirrored
+    };
+    for (const Case& c : cases) {
+      setBox(s, "veldemo2", c.U);
+      setBox(s, "srcdemo2", c.m1);
+      setBox(s, "sinkdemo2", c.m2);
+      s.runDemo(2);
+      QWidget* w = s.resultWindow(2);
+      QVERIFY(w);
+      QCOMPARE(boxText(w, "xcoord2"), QString(c.x2));
+      QCOMPARE(boxText(w, "xcoord1"), *c.x2 ? "-" + QString(c.x2) : QString());
+      QCOMPARE(w->findChild<QLabel*>("lblthk")->isVisible(), c.closed);
+      QCOMPARE(w->findChild<forms::TextBox*>("thk")->isVisible(), c.closed);
+      QCOMPARE(boxText(w, "thk"), QString(c.thk));
+      testsupport::saveShot(w, QString("result_demo2_") + c.shot);
+      testsupport::saveShot(&s, QString("super1_demo2_") + c.shot);
+    }
+    // Very strong elements: the thickness 2 sqrt(m / (pi U)) = 1.128e149 in full.
+    setBox(s, "veldemo2", "100");
+    setBox(s, "srcdemo2", "1e300");
+    setBox(s, "sinkdemo2", "-1e300");
+    s.runDemo(2);
+    QWidget* w = s.resultWindow(2);
+    QVERIFY(boxText(w, "thk").startsWith("112837916709551"));
+    QCOMPARE(boxText(w, "thk").size(), 152);
+    testsupport::saveShot(w, "result_demo2_huge");
+  }
+
+  void streamAndDoubletBothNegative() {
+    Super1 s;
+    s.show();
+    setBox(s, "veldemo4", "-100");
+    setBox(s, "dbltdemo4", "-100");
+    s.runDemo(4);
+    QWidget* w = s.resultWindow(4);
+    QVERIFY(w);
+    QCOMPARE(boxText(w, "Radius"), QString("0.399"));
+    QCOMPARE(boxText(w, "theta1"), QString("23.51 deg"));
+    QCOMPARE(boxText(w, "theta2"), QString("156.49 deg"));
+    QCOMPARE(boxText(w, "rr1") + boxText(w, "rr2"), QString(""));
+    testsupport::saveShot(w, "result_demo4_negative");
+    testsupport::saveShot(&s, "super1_demo4_negative");
+    // Past the critical circulation: Gamma U < 0 puts the points above the cylinder.
+    setBox(s, "circdemo4", "600");
+    s.runDemo(4);
+    w = s.resultWindow(4);
+    QCOMPARE(boxText(w, "theta1"), QString("90. deg"));
+    QCOMPARE(boxText(w, "theta2"), QString(""));
+    QCOMPARE(boxText(w, "rr1"), QString("0.215"));
+    QCOMPARE(boxText(w, "rr2"), QString("0.74"));
+    testsupport::saveShot(w, "result_demo4_negative_600");
+    testsupport::saveShot(&s, "super1_demo4_negative_600");
   }
 
   void theValuesAreThoseOfTheMomentOfLoading() {
