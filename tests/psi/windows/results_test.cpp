@@ -28,6 +28,15 @@ QString boxText(QWidget* w, const char* name) {
 
 void setBox(Super1& s, const char* name, const QString& text) { s.findChild<forms::TextBox*>(name)->setText(text); }
 
+// Fills the three boxes of demonstration 2 or 4 and runs it; its result window.
+QWidget* runWith(Super1& s, int demo, const char* v0, const char* v1, const char* v2) {
+  const char* const names[2][3] = {{"veldemo2", "srcdemo2", "sinkdemo2"}, {"veldemo4", "dbltdemo4", "circdemo4"}};
+  const char* const values[3] = {v0, v1, v2};
+  for (int k = 0; k < 3; ++k) setBox(s, names[demo == 2 ? 0 : 1][k], values[k]);
+  s.runDemo(demo);
+  return s.resultWindow(demo);
+}
+
 }  // namespace
 
 class ResultsTest : public QObject {
@@ -199,11 +208,7 @@ class ResultsTest : public QObject {
         {"-100", "-200", "200", "1.2793", true, "1.277", "oval_reversed_stream"},  // the oval mirrored
     };
     for (const Case& c : cases) {
-      setBox(s, "veldemo2", c.U);
-      setBox(s, "srcdemo2", c.m1);
-      setBox(s, "sinkdemo2", c.m2);
-      s.runDemo(2);
-      QWidget* w = s.resultWindow(2);
+      QWidget* w = runWith(s, 2, c.U, c.m1, c.m2);
       QVERIFY(w);
       QCOMPARE(boxText(w, "xcoord2"), QString(c.x2));
       QCOMPARE(boxText(w, "xcoord1"), *c.x2 ? "-" + QString(c.x2) : QString());
@@ -214,11 +219,7 @@ class ResultsTest : public QObject {
       testsupport::saveShot(&s, QString("super1_demo2_") + c.shot);
     }
     // Very strong elements: the thickness 2 sqrt(m / (pi U)) = 1.128e149 in full.
-    setBox(s, "veldemo2", "100");
-    setBox(s, "srcdemo2", "1e300");
-    setBox(s, "sinkdemo2", "-1e300");
-    s.runDemo(2);
-    QWidget* w = s.resultWindow(2);
+    QWidget* w = runWith(s, 2, "100", "1e300", "-1e300");
     QVERIFY(boxText(w, "thk").startsWith("112837916709551"));
     QCOMPARE(boxText(w, "thk").size(), 152);
     testsupport::saveShot(w, "result_demo2_huge");
@@ -227,27 +228,23 @@ class ResultsTest : public QObject {
   void streamAndDoubletBothNegative() {
     Super1 s;
     s.show();
-    setBox(s, "veldemo4", "-100");
-    setBox(s, "dbltdemo4", "-100");
-    s.runDemo(4);
-    QWidget* w = s.resultWindow(4);
-    QVERIFY(w);
-    QCOMPARE(boxText(w, "Radius"), QString("0.399"));
-    QCOMPARE(boxText(w, "theta1"), QString("23.51 deg"));
-    QCOMPARE(boxText(w, "theta2"), QString("156.49 deg"));
-    QCOMPARE(boxText(w, "rr1") + boxText(w, "rr2"), QString(""));
-    testsupport::saveShot(w, "result_demo4_negative");
-    testsupport::saveShot(&s, "super1_demo4_negative");
-    // Past the critical circulation: Gamma U < 0 puts the points above the cylinder.
-    setBox(s, "circdemo4", "600");
-    s.runDemo(4);
-    w = s.resultWindow(4);
-    QCOMPARE(boxText(w, "theta1"), QString("90. deg"));
-    QCOMPARE(boxText(w, "theta2"), QString(""));
-    QCOMPARE(boxText(w, "rr1"), QString("0.215"));
-    QCOMPARE(boxText(w, "rr2"), QString("0.74"));
-    testsupport::saveShot(w, "result_demo4_negative_600");
-    testsupport::saveShot(&s, "super1_demo4_negative_600");
+    struct Case {
+      const char *U, *kappa, *gamma, *theta1, *theta2, *rr1, *rr2, *shot;
+    } cases[] = {
+        {"-100", "-100", "200", "23.51 deg", "156.49 deg", "", "", "negative"},
+        // Past the critical circulation: Gamma U < 0 puts the points above the cylinder.
+        {"-100", "-100", "600", "90. deg", "", "0.215", "0.74", "negative_600"},
+        {"-100", "-100", "-600", "270. deg", "", "0.215", "0.74", "negative_minus600"},
+    };
+    for (const Case& c : cases) {
+      QWidget* w = runWith(s, 4, c.U, c.kappa, c.gamma);
+      QVERIFY(w);
+      const QStringList shown = {boxText(w, "Radius"), boxText(w, "theta1"), boxText(w, "theta2"),
+                                 boxText(w, "rr1"), boxText(w, "rr2")};
+      QCOMPARE(shown, QStringList({"0.399", c.theta1, c.theta2, c.rr1, c.rr2}));
+      testsupport::saveShot(w, QString("result_demo4_") + c.shot);
+      testsupport::saveShot(&s, QString("super1_demo4_") + c.shot);
+    }
   }
 
   void theValuesAreThoseOfTheMomentOfLoading() {
