@@ -53,7 +53,7 @@ std::optional<double> ovalStagnationX(double U, double m1, double a) {
 
 bool ovalIsClosed(double U, double m1, double m2) {
   const bool sameSize = std::fabs(std::fabs(m1) - std::fabs(m2)) < 0.001;
-  const bool sourceUpstream = U > 0 ? (m1 > 0 && m2 < 0) : U < 0 && (m2 > 0 && m1 < 0);
+  const bool sourceUpstream = U > 0 ? (m1 > 0 && m2 < 0) : (U < 0 && m2 > 0 && m1 < 0);
   return sameSize && sourceUpstream;
 }
 
@@ -65,8 +65,10 @@ std::optional<double> ovalHalfThickness(double U, double m1, double a) {
   // left side grows and right side falls with eta. Since x / (1 + x^2) < atan(x) < x, the root
   // lies between sqrt(k / pi - 1) and sqrt(k / pi), and below k / 2 since atan < pi / 2.
   const double k = (m1 / U) / a;
-  if (k == 0) return 0.0;                                // thinner than the smallest double
-  if (!std::isfinite(k)) return finite(rootOfRatio(m1, U, a));  // k / pi - 1/3 = k / pi there
+  if (k == 0) return 0.0;  // thinner than the smallest double
+  // Beyond the range of doubles the root sqrt(k / pi - 1/3 + ...) is sqrt(k / pi) to the last
+  // digit.
+  if (!std::isfinite(k)) return finite(rootOfRatio(m1, U, a));
   auto g = [&](double eta) { return kPi * eta - k * std::atan(1 / eta); };
   double lo = std::sqrt(std::fmax(k / kPi - 1, 0.0));
   double hi = std::fmin(std::sqrt(k / kPi), 0.5 * k);
@@ -127,8 +129,8 @@ std::optional<SpinningCylinderPoints> spinningCylinderPoints(double U, double ka
     return p;
   }
   // On the axis x = 0, where u_theta = -U sin(theta) (1 + R^2 / r^2) - Gamma / (2 pi r) = 0
-  // has positive roots r only for sin(theta) = -sgn(Gamma U): below the cylinder for a
-  // circulation that turns with the stream's sense of the lower side, above it otherwise.
+  // has positive roots r only for sin(theta) = -sgn(Gamma U): below the cylinder (3 pi / 2)
+  // when Gamma U > 0, above it (pi / 2) when Gamma U < 0.
   p.side = g > 0 ? 1.5 * kPi : 0.5 * kPi;
   if (std::fabs(std::fabs(g) - gcrit) >= 1e-10) {
     const double rm = std::fabs(g) / (std::fabs(U) * (kPi * 4));
