@@ -162,8 +162,15 @@ std::optional<PlanformSize> PlanformFor(double w, double h, double aspectRatio, 
   PlanformSize p;
   p.semispan = 0.7 * w;
   p.rootChord = 4.0 * p.semispan / k;
-  if (p.rootChord > 0.7 * h) {
-    p.rootChord = 0.7 * h;
+  // The outline hangs from the quarter-chord line, with the root centred on mid-height: per
+  // unit root chord its corners lie 0.5 above and below mid-height at the root, and
+  // 0.25 + 0.25 taper above and 0.75 taper - 0.25 below it at the tip. Its chordwise extent
+  // is thus the root chord as long as the tip chord is at most the root chord; a wider tip
+  // (or a tip inverted beyond a third of the root) reaches further and sets the scale.
+  const double extent = 2 * std::fmax(0.5, std::fmax(std::fabs(0.25 + 0.25 * taperRatio),
+                                                     std::fabs(0.75 * taperRatio - 0.25)));
+  if (std::fabs(p.rootChord) * extent > 0.7 * h) {
+    p.rootChord = std::copysign(0.7 * h / extent, p.rootChord);
     p.semispan = k * p.rootChord * 0.25;
   }
   p.tipChord = taperRatio * p.rootChord;

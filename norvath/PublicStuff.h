@@ -83,8 +83,10 @@ std::optional<std::string> SolveLiftingLine(int n, double alphaRoot, double alph
                                             double slopeTip, double alpha0Root, double alpha0Tip);
 
 // The drawn half-wing planform in a picture of width w and height h (twips): semispan
-// 0.7 w and the root chord that keeps the aspect ratio, unless that chord would exceed 0.7 h,
-// where the chord is held and the semispan shrinks instead.
+// 0.7 w and the root chord that keeps the aspect ratio, unless the outline would reach
+// further than 0.7 h chordwise (the root chord for a wing that tapers towards its tip, more
+// for a wider tip), where the chords are scaled to that extent and the semispan shrinks
+// instead.
 struct PlanformSize {
   double semispan = 0;
   double rootChord = 0;

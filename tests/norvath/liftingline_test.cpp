@@ -304,19 +304,36 @@ TEST_F(LiftingLine, RefusalsWriteNothing) {
 
 // The drawn planform keeps the aspect ratio, b^2/S = (2s)^2 / ((c_r + c_t) s); below about
 // AR 5.1 (taper 0.35 in the window's picture) the root chord is held at 0.7 of the height.
+// Whatever the taper, the outline (root centred on mid-height, the quarter-chord line
+// straight) stays within 0.35 h of mid-height and within 0.7 w of the root.
 TEST(Planform, KeepsTheAspectRatio) {
   const double w = 10575, h = 6135;
   for (double ar : {0.1, 1.0, 4.0, 5.0, 5.2, 6.0, 30.0, 100.0}) {
-    for (double taper : {0.0, 0.35, 1.0, 2.0}) {
+    for (double taper : {0.0, 0.35, 1.0, 1.3, 2.0, 7.0, -0.2, -0.6, -3.0}) {
       const auto p = PlanformFor(w, h, ar, taper);
       ASSERT_TRUE(p);
       const double s = p->semispan;
       EXPECT_NEAR(4 * s * s / ((p->rootChord + p->tipChord) * s), ar, 1e-12 * ar) << ar << " " << taper;
-      EXPECT_LE(p->rootChord, 0.7 * h * (1 + 1e-15));
-      EXPECT_LE(s, 0.7 * w);
+      EXPECT_LE(std::fabs(p->rootChord), 0.7 * h * (1 + 1e-15));
+      EXPECT_GT(s, 0);
+      EXPECT_LE(s, 0.7 * w * (1 + 1e-15));
       EXPECT_DOUBLE_EQ(p->tipChord, taper * p->rootChord);
+      // Corners below mid-height (positive) and above it (negative): root leading and trailing
+      // edges, tip trailing and leading edges.
+      const double quarter = -0.25 * p->rootChord;
+      const double corners[4] = {-0.5 * p->rootChord, 0.5 * p->rootChord, quarter + 0.75 * p->tipChord,
+                                 quarter - 0.25 * p->tipChord};
+      double reach = 0;
+      for (double c : corners) reach = std::fmax(reach, std::fabs(c));
+      EXPECT_LE(reach, 0.35 * h * (1 + 1e-12)) << ar << " " << taper;
+      // Held only where it had to be: then the outline fills the band, or the span is full.
+      EXPECT_TRUE(std::fabs(reach - 0.35 * h) < 1e-9 * h || s == 0.7 * w) << ar << " " << taper;
     }
   }
+  // Taper 2 at aspect ratio 1: the tip chord 0.56 h, its trailing edge 0.35 h below mid-height.
+  const auto wide = PlanformFor(w, h, 1, 2);
+  EXPECT_NEAR(wide->tipChord, 0.56 * h, 1e-9 * h);
+  EXPECT_NEAR(wide->rootChord, 0.28 * h, 1e-9 * h);
   const double clampBegins = 4 * 0.7 * w / (1.35 * 0.7 * h);  // about 5.107
   EXPECT_DOUBLE_EQ(PlanformFor(w, h, clampBegins * 1.001, 0.35)->semispan, 0.7 * w);
   EXPECT_DOUBLE_EQ(PlanformFor(w, h, clampBegins * 0.999, 0.35)->rootChord, 0.7 * h);

@@ -138,6 +138,87 @@ class PLLTest : public QObject {
     for (const auto& c : w->BigPic->calls()) QVERIFY(std::isfinite(c.x1 + c.y1 + c.x2 + c.y2));
   }
 
+  void theDefaultWingDrawsItsPlanformUnchanged_data() {
+    QTest::addColumn<QString>("aspect");
+    QTest::addColumn<QString>("taper");
+    QTest::newRow("defaults") << "6" << ".35";
+    QTest::newRow("stubby, root chord held") << "4" << ".35";
+    QTest::newRow("rectangular") << "6" << "1";
+    QTest::newRow("pointed, stubby") << "1" << "0";
+  }
+  // Wings that taper towards the tip draw exactly the outline of the plain rule: semispan
+  // 0.7 W, the root chord that keeps the aspect ratio, held at 0.7 H for a stubby wing.
+  void theDefaultWingDrawsItsPlanformUnchanged() {
+    QFETCH(QString, aspect);
+    QFETCH(QString, taper);
+    w->Aspect_Ratio->setText(aspect);
+    w->Taper_Ratio->setText(taper);
+    const double W = 10575, H = 6135;
+    const double ar = aspect.toDouble(), lambda = taper.toDouble();
+    double s = 0.7 * W, cr = 4 * s / ((lambda + 1) * ar);
+    if (cr > 0.7 * H) {
+      cr = 0.7 * H;
+      s = (lambda + 1) * ar * cr * 0.25;
+    }
+    const double ct = lambda * cr, q = 0.5 * H - 0.25 * cr;
+    // (x1, y1, x2, y2) of the six lines: symmetry plane, quarter-chord line, root, trailing
+    // edge, tip, leading edge.
+    const double expected[6][4] = {{0.15 * W, 0.1 * H, 0.15 * W, 0.9 * H},
+                                   {0.15 * W, q, 0.9 * W, q},
+                                   {0.15 * W, 0.5 * H - 0.5 * cr, 0.15 * W, 0.5 * H + 0.5 * cr},
+                                   {0.15 * W, 0.5 * H + 0.5 * cr, 0.15 * W + s, q + 0.75 * ct},
+                                   {0.15 * W + s, q + 0.75 * ct, 0.15 * W + s, q - 0.25 * ct},
+                                   {0.15 * W + s, q - 0.25 * ct, 0.15 * W, 0.5 * H - 0.5 * cr}};
+    for (int round = 0; round < 2; ++round) {  // on the change of a box, then with the lift law
+      if (round == 1) w->Compute_Stuff->click();
+      const auto& calls = w->BigPic->calls();
+      QCOMPARE(calls.size(), size_t(round == 0 ? 6 : 8));
+      for (int k = 0; k < 6; ++k) {
+        QCOMPARE(calls[k].op, PictureBox::Call::Line);
+        QCOMPARE(calls[k].color, forms::kBlack);
+        const double got[4] = {calls[k].x1, calls[k].y1, calls[k].x2, calls[k].y2};
+        for (int e = 0; e < 4; ++e) QVERIFY2(got[e] == expected[k][e], qPrintable(QString("line %1").arg(k)));
+      }
+    }
+  }
+
+  // A wing that widens towards the tip: the larger tip chord sets the scale, so that the whole
+  // outline lies within the band of a held root chord (0.15 H to 0.85 H), clear of the lift
+  // law above it, and keeps its aspect ratio.
+  void aWingWideAtTheTipStaysInItsPicture() {
+    // Taper 2 and aspect ratio 1 with the spin buttons, then Compute.
+    for (int k = 0; k < 5; ++k) w->UpDown3->clickDown();
+    for (int k = 0; k < 40; ++k) w->UpDown2->clickUp();
+    QCOMPARE(w->Aspect_Ratio->text(), QString("1"));
+    QCOMPARE(w->Taper_Ratio->text(), QString("2"));
+    w->Compute_Stuff->click();
+    w->show();
+    testsupport::saveShot(w.get(), "norvath-taper2-ar1");
+    const double W = 10575, H = 6135;
+    const auto lines = ofKind(*w->BigPic, PictureBox::Call::Line);
+    QCOMPARE(lines.size(), size_t(6));
+    QVERIFY(std::fabs(drawnAspectRatio(*w->BigPic) - 1) < 1e-9);
+    // The lift law's two lines, as printed (top-left corner, bold 12 point).
+    const auto t = ofKind(*w->BigPic, PictureBox::Call::Text);
+    QCOMPARE(t.size(), size_t(2));
+    double textBottom = 0;
+    for (const auto& c : t) textBottom = std::max(textBottom, c.y1 + w->BigPic->textHeight(QString::fromStdString(c.text)));
+    double top = H, bottom = 0, right = 0;
+    for (size_t k = 1; k < lines.size(); ++k)
+      for (auto [x, y] : {std::pair{lines[k].x1, lines[k].y1}, {lines[k].x2, lines[k].y2}}) {
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+        right = std::max(right, x);
+      }
+    QVERIFY2(top >= 0.15 * H - 1e-9 && bottom <= 0.85 * H + 1e-9, qPrintable(QString("%1 %2").arg(top).arg(bottom)));
+    QVERIFY(top > textBottom);
+    QVERIFY(right <= 0.9 * W);
+    // The tip chord is the larger one and fills the band: its trailing edge at 0.85 H.
+    const double cr = lines[2].y2 - lines[2].y1, ct = lines[4].y1 - lines[4].y2;
+    QVERIFY(std::fabs(ct - 2 * cr) < 1e-9);
+    QVERIFY(std::fabs(lines[4].y1 - 0.85 * H) < 1e-9);
+  }
+
   void slopeBoxesClampAndComputeNothing_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");

@@ -28,6 +28,15 @@ QString boxText(QWidget* w, const char* name) {
 
 void setBox(Super1& s, const char* name, const QString& text) { s.findChild<forms::TextBox*>(name)->setText(text); }
 
+// Fills the three boxes of demonstration 2 or 4 and runs it; its result window.
+QWidget* runWith(Super1& s, int demo, const char* v0, const char* v1, const char* v2) {
+  const char* const names[2][3] = {{"veldemo2", "srcdemo2", "sinkdemo2"}, {"veldemo4", "dbltdemo4", "circdemo4"}};
+  const char* const values[3] = {v0, v1, v2};
+  for (int k = 0; k < 3; ++k) setBox(s, names[demo == 2 ? 0 : 1][k], values[k]);
+  s.runDemo(demo);
+  return s.resultWindow(demo);
+}
+
 }  // namespace
 
 class ResultsTest : public QObject {
@@ -156,11 +165,12 @@ class ResultsTest : public QObject {
     QCOMPARE(boxText(s.resultWindow(2), "xcoord1") + boxText(s.resultWindow(2), "xcoord2") +
                  boxText(s.resultWindow(2), "thk"),
              QString(""));
-    // Past the critical circulation: two points below the cylinder.
+    // Past the critical circulation: two points below the cylinder, at 270 degrees.
     setBox(s, "circdemo4", "600");
     s.runDemo(4);
     QWidget* w = s.resultWindow(4);
-    QCOMPARE(boxText(w, "theta1") + boxText(w, "theta2"), QString(""));
+    QCOMPARE(boxText(w, "theta1"), QString("270. deg"));
+    QCOMPARE(boxText(w, "theta2"), QString(""));
     QCOMPARE(boxText(w, "rr1"), QString("0.215"));
     QCOMPARE(boxText(w, "rr2"), QString("0.74"));
     testsupport::saveShot(w, "result_demo4_600");
@@ -175,9 +185,66 @@ class ResultsTest : public QObject {
     setBox(s, "circdemo4", "-600");
     s.runDemo(4);
     w = s.resultWindow(4);
+    QCOMPARE(boxText(w, "theta1"), QString("90. deg"));
     QCOMPARE(boxText(w, "rr1"), QString("0.215"));
     QCOMPARE(boxText(w, "rr2"), QString("0.74"));
+    testsupport::saveShot(w, "result_demo4_minus600");
     testsupport::saveShot(&s, "super1_demo4_minus600");
+  }
+
+  // The pairs without a closed body, and the stream reversed.
+  void sourceAndSinkOfEverySign() {
+    Super1 s;
+    s.show();
+    struct Case {
+      const char *U, *m1, *m2, *x2;
+      bool closed;
+      const char* thk;
+      const char* shot;
+    } cases[] = {
+        {"100", "-200", "200", "0.6028", false, "", "reversed_pair"},  // sink upstream
+        {"-100", "200", "-200", "0.6028", false, "", "reversed_stream"},
+        {"100", "-500", "500", "", false, "", "no_axis_points"},
+        {"-100", "-200", "200", "1.2793", true, "1.277", "oval_reversed_stream"},  // the oval mirrored
+    };
+    for (const Case& c : cases) {
+      QWidget* w = runWith(s, 2, c.U, c.m1, c.m2);
+      QVERIFY(w);
+      QCOMPARE(boxText(w, "xcoord2"), QString(c.x2));
+      QCOMPARE(boxText(w, "xcoord1"), *c.x2 ? "-" + QString(c.x2) : QString());
+      QCOMPARE(w->findChild<QLabel*>("lblthk")->isVisible(), c.closed);
+      QCOMPARE(w->findChild<forms::TextBox*>("thk")->isVisible(), c.closed);
+      QCOMPARE(boxText(w, "thk"), QString(c.thk));
+      testsupport::saveShot(w, QString("result_demo2_") + c.shot);
+      testsupport::saveShot(&s, QString("super1_demo2_") + c.shot);
+    }
+    // Very strong elements: the thickness 2 sqrt(m / (pi U)) = 1.128e149 in full.
+    QWidget* w = runWith(s, 2, "100", "1e300", "-1e300");
+    QVERIFY(boxText(w, "thk").startsWith("112837916709551"));
+    QCOMPARE(boxText(w, "thk").size(), 152);
+    testsupport::saveShot(w, "result_demo2_huge");
+  }
+
+  void streamAndDoubletBothNegative() {
+    Super1 s;
+    s.show();
+    struct Case {
+      const char *U, *kappa, *gamma, *theta1, *theta2, *rr1, *rr2, *shot;
+    } cases[] = {
+        {"-100", "-100", "200", "23.51 deg", "156.49 deg", "", "", "negative"},
+        // Past the critical circulation: Gamma U < 0 puts the points above the cylinder.
+        {"-100", "-100", "600", "90. deg", "", "0.215", "0.74", "negative_600"},
+        {"-100", "-100", "-600", "270. deg", "", "0.215", "0.74", "negative_minus600"},
+    };
+    for (const Case& c : cases) {
+      QWidget* w = runWith(s, 4, c.U, c.kappa, c.gamma);
+      QVERIFY(w);
+      const QStringList shown = {boxText(w, "Radius"), boxText(w, "theta1"), boxText(w, "theta2"),
+                                 boxText(w, "rr1"), boxText(w, "rr2")};
+      QCOMPARE(shown, QStringList({"0.399", c.theta1, c.theta2, c.rr1, c.rr2}));
+      testsupport::saveShot(w, QString("result_demo4_") + c.shot);
+      testsupport::saveShot(&s, QString("super1_demo4_") + c.shot);
+    }
   }
 
   void theValuesAreThoseOfTheMomentOfLoading() {
