@@ -73,11 +73,9 @@ MeanLinePoint naca6aMeanLine(double x, double cli) {
 std::string naca6Unsupported(const Naca6Request& r) {
   if (!isWhole(r.family) || r.family < 3 || r.family > 7) return "the series digit must be 3 to 7";
   const int family = static_cast<int>(r.family);
-  if (r.series == Naca6Series::Six && family == 7)
-    return "no basic thickness form of the NACA 67 family is available";
-  if (r.series == Naca6Series::SixA && family != 4) {
+  if (r.series == Naca6Series::SixA) {
     if (family >= 6) return "the 6A series has no 66A or 67A family";
-    return "no basic thickness form of the NACA 6" + std::to_string(family) + "A family is available";
+    if (family == 5) return "no basic thickness form of the NACA 65A family is available";
   }
   if (!std::isfinite(r.thicknessPercent) || r.thicknessPercent < 0 ||
       r.thicknessPercent > kNaca6MaxThicknessPercent)

@@ -82,6 +82,38 @@ constexpr Station k64a010[] = {
     {0.95, 0.005404}, {1.0, 0.000000}
 };
 
+// NACA 67-015, recovered from the NACA 67,1-215 table (a = 1.0 mean line, c_li = 0.2) as
+// the other cambered tables above: half the distance between the upper and lower point of a
+// station, at the station of their mid-point.
+constexpr Station k67015[] = {
+    {0.0, 0.000000}, {0.005, 0.011671}, {0.0075, 0.013942}, {0.0125, 0.017642}, {0.025, 0.023950},
+    {0.05, 0.032446}, {0.075, 0.039001}, {0.1, 0.044327}, {0.15, 0.052830}, {0.2, 0.059404},
+    {0.25, 0.064540}, {0.3, 0.068536}, {0.35, 0.071553}, {0.4, 0.073592}, {0.45, 0.074750},
+    {0.5, 0.074970}, {0.55, 0.074210}, {0.6, 0.072312}, {0.65, 0.069053}, {0.7, 0.064016},
+    {0.75, 0.056209}, {0.8, 0.045401}, {0.85, 0.033273}, {0.9, 0.020212}, {0.95, 0.007879},
+    {1.0, 0.000000}
+};
+
+// NACA 63(2)A015, from a table whose upper and lower points share their stations but are not
+// mirror images (the mid-points rise to 0.017 at x = 0.15, which a section of design lift 0
+// does not have): the half-thickness is half the vertical distance between the two points of
+// a station, the symmetric part of the table.
+constexpr Station k63a015[] = {
+    {0.0, 0.000000}, {0.00107, 0.005950}, {0.00428, 0.011550}, {0.00961, 0.016995},
+    {0.01704, 0.022305}, {0.02653, 0.027410}, {0.03806, 0.032230}, {0.05156, 0.037065},
+    {0.06699, 0.041795}, {0.08427, 0.046330}, {0.10332, 0.050735}, {0.12408, 0.054925},
+    {0.14645, 0.058855}, {0.17033, 0.062485}, {0.19562, 0.065735}, {0.22221, 0.068545},
+    {0.25, 0.070900}, {0.27886, 0.072795}, {0.30866, 0.074140}, {0.33928, 0.074865},
+    {0.37059, 0.074935}, {0.40245, 0.074315}, {0.43474, 0.073015}, {0.4673, 0.071085},
+    {0.5, 0.068595}, {0.5327, 0.065625}, {0.56526, 0.062260}, {0.59755, 0.058535},
+    {0.62941, 0.054505}, {0.66072, 0.050270}, {0.69134, 0.045920}, {0.72114, 0.041540},
+    {0.75, 0.037240}, {0.77779, 0.033135}, {0.80438, 0.029230}, {0.82967, 0.025515},
+    {0.85355, 0.021980}, {0.87592, 0.018655}, {0.89668, 0.015575}, {0.91573, 0.012765},
+    {0.93301, 0.010230}, {0.94844, 0.007950}, {0.96194, 0.005920}, {0.97347, 0.004155},
+    {0.98296, 0.002680}, {0.99039, 0.001515}, {0.99572, 0.000680}, {0.99893, 0.000170},
+    {1.0, 0.000000}
+};
+
 // Points on the circle: 2 kTerms, so that the cosine series holds kTerms terms.
 constexpr int kCircle = 512;
 constexpr int kTerms = kCircle / 2;
@@ -195,12 +227,27 @@ Naca6Thickness::Form analyse(std::span<const Station> s) {
   return form;
 }
 
+// A published form, analysed on its first use only (a request needs one family).
+template <const auto& published>
+const Naca6Thickness::Form* analysedForm() {
+  static const Naca6Thickness::Form form = analyse(published);
+  return &form;
+}
+
 const Naca6Thickness::Form* basicForm(Naca6Series series, int family) {
-  static const std::array<Naca6Thickness::Form, 5> forms = {
-      analyse(k63006), analyse(k64010), analyse(k65010), analyse(k66018), analyse(k64a010)};
-  if (series == Naca6Series::SixA) return family == 4 ? &forms[4] : nullptr;
-  if (family >= 3 && family <= 6) return &forms[family - 3];
-  return nullptr;
+  if (series == Naca6Series::SixA) {
+    if (family == 3) return analysedForm<k63a015>();
+    if (family == 4) return analysedForm<k64a010>();
+    return nullptr;
+  }
+  switch (family) {
+    case 3: return analysedForm<k63006>();
+    case 4: return analysedForm<k64010>();
+    case 5: return analysedForm<k65010>();
+    case 6: return analysedForm<k66018>();
+    case 7: return analysedForm<k67015>();
+    default: return nullptr;
+  }
 }
 
 // The section of the scaled mapping function k psi(phi), k eps(phi) at one point of the circle

@@ -20,13 +20,13 @@
 //           on the a = 1.0 mean line, its thickness laid normal to the line with the slope taken
 //           at 0.005 and 0.995 ahead of and behind them (the slope is infinite at both ends);
 //        6 and 7: the series number (6), the family digit (the station of minimum pressure in
-//           tenths of the chord: 3 to 6 for the 63 to 66 families of the 6 series, 4 for the
-//           64A family of the 6A series), the design lift coefficient in tenths (0..10), the
-//           thickness (per cent, 0..21) and the mean-line parameter a (0..1; the 6A series
-//           always has its a = 0.8 (modified) line and does not read it). The basic thickness
-//           forms scaled to the thickness asked for, on the a-mean line (naca6.h). The 67
-//           family and the 63A and 65A families have no published basic form here and are
-//           refused.
+//           tenths of the chord: 3 to 7 for the 63 to 67 families of the 6 series, 3 or 4 for
+//           the 63A and 64A families of the 6A series), the design lift coefficient in tenths
+//           (0..10), the thickness (per cent, 0..21) and the mean-line parameter a (0..1; the
+//           6A series always has its a = 0.8 (modified) line and does not read it). The basic
+//           thickness forms scaled to the thickness asked for, on the a-mean line (naca6.h).
+//           The 65A family has no published basic form here and is refused; NACA defined no
+//           66A or 67A family.
 //   Numbers after the parameters are not read.
 //
 // "dremlit.dat" (pointfile.h): the count n, then n lines of x and y. The points are

@@ -46,6 +46,9 @@ struct ReferenceCase {
   double thicknessPercent;
   double meanLineA;
   bool carriesItsOwnForm;  // the basic thickness form is analysed from this very table
+  // The table's surfaces are not mirror images where the section is symmetric: compare with
+  // its symmetric part (reference::symmetricPart).
+  bool symmetricPartOnly = false;
 };
 
 class PublishedSections : public ::testing::TestWithParam<ReferenceCase> {};
@@ -66,7 +69,8 @@ TEST_P(PublishedSections, AgreeWithThePublishedOrdinates) {
   const Naca6Section s = naca6Section(
       {c.series, static_cast<double>(c.family), c.designLiftTenths, c.thicknessPercent, c.meanLineA}, 401);
   ASSERT_TRUE(s.ok()) << s.error;
-  const std::vector<Point> ref = reference::readAirfoil(c.file);
+  const std::vector<Point> table = reference::readAirfoil(c.file);
+  const std::vector<Point> ref = c.symmetricPartOnly ? reference::symmetricPart(table) : table;
   ASSERT_GT(ref.size(), 40u);
 
   double worstNose = 0, worstAft = 0;
@@ -92,6 +96,7 @@ TEST_P(PublishedSections, AgreeWithThePublishedOrdinates) {
     // The form is analysed from this table: only the rounding of the tables remains (and, for
     // 63-206, the lower point printed at x = 0.74927 for 0.74977).
     EXPECT_LT(worstAft, 4e-5) << c.file;
+    EXPECT_LT(worstNose, 4e-5) << c.file;
   }
 
   // Thickness ratio: the largest distance between the two points of a pair.
@@ -111,6 +116,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReferenceCase{"naca65410.dat", Naca6Series::Six, 5, 4, 10, 1.0, true},
         ReferenceCase{"naca66.dat", Naca6Series::Six, 6, 0, 18, 1.0, true},
         ReferenceCase{"naca64a010.dat", Naca6Series::SixA, 4, 0, 10, 0.8, true},
+        ReferenceCase{"naca671215.dat", Naca6Series::Six, 7, 2, 15, 1.0, true},
+        // The 63(2)A015 table's mid-points rise to 0.017 of chord at x = 0.15: its symmetric
+        // part is the 63A form at 15 per cent.
+        ReferenceCase{"naca632a015.dat", Naca6Series::SixA, 3, 0, 15, 0.8, true, true},
         // Independent: the 64-010 form scaled to 15 per cent, and the 64A010 form with the
         // a = 0.8 (modified) line (the mean line itself taken from this table).
         ReferenceCase{"naca642415.dat", Naca6Series::Six, 4, 4, 15, 1.0, false},
@@ -127,7 +136,8 @@ TEST(Naca6MeanLine, UniformLoadLineThroughThePublishedMidPoints) {
   const struct {
     const char* file;
     double cli;
-  } cases[] = {{"naca63206.dat", 0.2}, {"naca64210.dat", 0.2}, {"naca65410.dat", 0.4}, {"naca642415.dat", 0.4}};
+  } cases[] = {{"naca63206.dat", 0.2}, {"naca64210.dat", 0.2}, {"naca65410.dat", 0.4}, {"naca642415.dat", 0.4},
+               {"naca671215.dat", 0.2}};
   for (const auto& c : cases) {
     const std::vector<Point> ref = reference::readAirfoil(c.file);
     const std::size_t n = ref.size();  // odd: the leading edge in the middle
@@ -231,8 +241,8 @@ TEST(Naca6MeanLine, ModifiedLineOfThe6ASeries) {
 // ratio, closed at both edges, and round-nosed (half-thickness growing like sqrt(x)).
 TEST(Naca6Thickness, ScaledFormsKeepTheirThickness) {
   for (Naca6Series series : {Naca6Series::Six, Naca6Series::SixA})
-    for (int family = 3; family <= 6; ++family) {
-      if (series == Naca6Series::SixA && family != 4) continue;
+    for (int family = 3; family <= 7; ++family) {
+      if (series == Naca6Series::SixA && family > 4) continue;
       for (double t : {0.01, 0.06, 0.12, 0.21}) {
         const Naca6Thickness form(series, family, t);
         ASSERT_TRUE(form.valid()) << form.reason();
@@ -307,9 +317,7 @@ TEST(Naca6Section, UnsupportedRequestsAreRefused) {
       {{Naca6Series::Six, 2, 0, 12, 1.0}, 121},    // no 62 family
       {{Naca6Series::Six, 8, 0, 12, 1.0}, 121},
       {{Naca6Series::Six, 4.5, 0, 12, 1.0}, 121},  // the digit is whole
-      {{Naca6Series::Six, 7, 0, 12, 1.0}, 121},    // no published 67 form here
-      {{Naca6Series::SixA, 3, 0, 12, 1.0}, 121},
-      {{Naca6Series::SixA, 5, 0, 12, 1.0}, 121},
+      {{Naca6Series::SixA, 5, 0, 12, 1.0}, 121},   // no published 65A form here
       {{Naca6Series::SixA, 6, 0, 12, 1.0}, 121},   // NACA defined no 66A or 67A
       {{Naca6Series::SixA, 7, 0, 12, 1.0}, 121},
       {{Naca6Series::Six, 4, 0, -1, 1.0}, 121},
@@ -329,13 +337,17 @@ TEST(Naca6Section, UnsupportedRequestsAreRefused) {
     EXPECT_FALSE(s.ok()) << c.r.family << " " << c.r.thicknessPercent << " " << c.n;
     EXPECT_TRUE(s.x.empty());
   }
-  EXPECT_FALSE(Naca6Thickness(Naca6Series::Six, 7, 0.1).valid());
+  EXPECT_FALSE(Naca6Thickness(Naca6Series::SixA, 5, 0.1).valid());
+  EXPECT_NE(naca6Unsupported({Naca6Series::SixA, 5, 0, 12, 1.0}).find("65A"), std::string::npos);
+  EXPECT_NE(naca6Unsupported({Naca6Series::SixA, 6, 0, 12, 1.0}).find("66A"), std::string::npos);
   EXPECT_FALSE(Naca6Thickness(Naca6Series::Six, 4, 0.3).reason().empty());
 
   // The ends of the ranges are served.
   EXPECT_EQ(naca6Unsupported({Naca6Series::Six, 3, 0, 0, 0.0}), "");
   EXPECT_EQ(naca6Unsupported({Naca6Series::Six, 6, 10, 21, 1.0}), "");
   EXPECT_EQ(naca6Unsupported({Naca6Series::SixA, 4, 9, 21, 7.0}), "");  // a is not used
+  EXPECT_EQ(naca6Unsupported({Naca6Series::Six, 7, 10, 21, 0.0}), "");
+  EXPECT_EQ(naca6Unsupported({Naca6Series::SixA, 3, 0, 21, 1.0}), "");
   EXPECT_TRUE(naca6Section({Naca6Series::Six, 6, 10, 21, 0.0}, 2).ok());
   EXPECT_TRUE(naca6Section({Naca6Series::Six, 5, 2, 0, 0.5}, 401).ok());
 }
@@ -344,7 +356,9 @@ namespace {
 
 // Surface speed v/V at zero incidence of a symmetric section, by constant-strength source
 // panels between its points (Hess and Smith); returns the station of the largest speed on
-// the upper surface and that speed.
+// the upper surface aft of x = 0.05 and that speed. (Ahead of it a thin section scaled from a
+// thick one has a small nose peak of its own: the leading-edge radius falls with the square of
+// the thickness. On the flat roof of the 67 form at 4 per cent it tops the roof by 0.002.)
 struct SpeedPeak {
   double x, speed;
 };
@@ -393,7 +407,7 @@ SpeedPeak zeroLiftSpeedPeak(const Naca6Section& s) {
       v += m(panels + 1, j + 1) * dv;
     }
     const double q = std::fabs(u * tx[i] + v * ty[i]);
-    if (q > peak.speed) peak = {cx[i], q};
+    if (cx[i] > 0.05 && q > peak.speed) peak = {cx[i], q};
   }
   return peak;
 }
@@ -403,23 +417,35 @@ SpeedPeak zeroLiftSpeedPeak(const Naca6Section& s) {
 // The scaled forms keep the pressure character of their family at zero lift: the peak speed
 // (the minimum pressure) moves aft from one family to the next and stays where the published
 // form of the family has it, and its excess over the free stream grows about in proportion
-// to the thickness, as thin-airfoil theory has it.
+// to the thickness, as thin-airfoil theory has it; the family digit gives the station of
+// the minimum pressure in tenths of the chord. The 6A forms, straight-sided aft, keep the
+// order of their families too.
 TEST(Naca6Thickness, ScaledFormsKeepThePressureCharacterOfTheFamily) {
   const struct {
+    Naca6Series series;
     int family;
     double publishedThickness;
-  } families[] = {{3, 6}, {4, 10}, {5, 10}, {6, 18}};
+  } families[] = {{Naca6Series::Six, 3, 6},   {Naca6Series::Six, 4, 10},   {Naca6Series::Six, 5, 10},
+                  {Naca6Series::Six, 6, 18},  {Naca6Series::Six, 7, 15},   {Naca6Series::SixA, 3, 15},
+                  {Naca6Series::SixA, 4, 10}};
   double previousPeak = 0;
   for (const auto& f : families) {
-    const SpeedPeak basic =
-        zeroLiftSpeedPeak(naca6Section({Naca6Series::Six, double(f.family), 0, f.publishedThickness, 1.0}, 241));
-    EXPECT_GT(basic.x, previousPeak + 0.02) << f.family;
+    const auto section = [&](double t) {
+      return naca6Section({f.series, double(f.family), 0, t, 1.0}, 241);
+    };
+    const std::string name = "6" + std::to_string(f.family) + (f.series == Naca6Series::SixA ? "A0" : "-0");
+    const SpeedPeak basic = zeroLiftSpeedPeak(section(f.publishedThickness));
+    std::cout << "    " << name << f.publishedThickness << ": peak speed " << basic.speed << " at x = " << basic.x
+              << "\n";
+    if (f.series == Naca6Series::SixA && f.family == 3) previousPeak = 0;  // the 6A series begins
+    EXPECT_GT(basic.x, previousPeak + 0.02) << name;
+    EXPECT_NEAR(basic.x, f.family / 10.0, 0.08) << name;  // the family digit: minimum pressure in tenths
     previousPeak = basic.x;
     for (double t : {4.0, 8.0, 12.0, 16.0, 21.0}) {
-      const SpeedPeak scaled = zeroLiftSpeedPeak(naca6Section({Naca6Series::Six, double(f.family), 0, t, 1.0}, 241));
-      EXPECT_NEAR(scaled.x, basic.x, 0.04) << "6" << f.family << "-0" << t;
+      const SpeedPeak scaled = zeroLiftSpeedPeak(section(t));
+      EXPECT_NEAR(scaled.x, basic.x, 0.04) << name << t;
       const double ratio = (scaled.speed - 1) / (basic.speed - 1);
-      EXPECT_NEAR(ratio / (t / f.publishedThickness), 1.0, 0.15) << "6" << f.family << "-0" << t;
+      EXPECT_NEAR(ratio / (t / f.publishedThickness), 1.0, 0.15) << name << t;
     }
   }
 }

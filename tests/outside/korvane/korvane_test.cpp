@@ -67,27 +67,33 @@ TEST(Korvane, PublishedModifiedFourDigitAndSixteenSeriesSections) {
 // and within 5e-4 ahead of it, and the thickness ratio (the largest distance between the two
 // points of a station) within 0.1 per cent of the one asked for. The cambered 6-series tables
 // are on the a = 1.0 mean line; 64(2)-415 and 64A410 are not among the tables that korvane's
-// basic thickness forms were taken from.
+// basic thickness forms were taken from. The 63(2)A015 table's two surfaces share their
+// stations but are not mirror images (its mid-points rise to 0.017 at x = 0.15): korvane's
+// 63A015 is compared with its symmetric part.
 TEST(Korvane, PublishedSixAndSixASeriesSections) {
   const struct {
     const char* file;
     std::string request;
     double thickness;
+    bool symmetricPartOnly = false;
   } cases[] = {
       {"naca63206.dat", af3({" 6 ", " 401 ", " 6 ", " 3 ", " 2 ", " 6 ", " 1 "}), 0.06},
       {"naca64210.dat", af3({" 6 ", " 401 ", " 6 ", " 4 ", " 2 ", " 10 ", " 1 "}), 0.10},
       {"naca65410.dat", af3({" 6 ", " 401 ", " 6 ", " 5 ", " 4 ", " 10 ", " 1 "}), 0.10},
       {"naca642415.dat", af3({" 6 ", " 401 ", " 6 ", " 4 ", " 4 ", " 15 ", " 1 "}), 0.15},
       {"naca66.dat", af3({" 6 ", " 401 ", " 6 ", " 6 ", " 0 ", " 18 ", " 1 "}), 0.18},
+      {"naca671215.dat", af3({" 6 ", " 401 ", " 6 ", " 7 ", " 2 ", " 15 ", " 1 "}), 0.15},
       // The 6A series has its own mean line whatever a says.
       {"naca64a010.dat", af3({" 7 ", " 401 ", " 6 ", " 4 ", " 0 ", " 10 ", " .8 "}), 0.10},
       {"naca64a410.dat", af3({" 7 ", " 401 ", " 6 ", " 4 ", " 4 ", " 10 ", " .6 "}), 0.10},
+      {"naca632a015.dat", af3({" 7 ", " 401 ", " 6 ", " 3 ", " 0 ", " 15 ", " .8 "}), 0.15, true},
   };
   for (const auto& c : cases) {
     const PointFile f = answerOf(c.request);
     ASSERT_EQ(f.count, 401) << c.file;
     const bool is64A410 = std::string(c.file) == "naca64a410.dat";
-    for (const Point& p : reference::readAirfoil(c.file)) {
+    const std::vector<Point> table = reference::readAirfoil(c.file);
+    for (const Point& p : c.symmetricPartOnly ? reference::symmetricPart(table) : table) {
       // The 64A410 table prints its 0.075 station 1e-3 thicker than the 64A010 form it is
       // built on (on both surfaces, which no neighbouring station shows), and leaves its
       // trailing edge open by +-0.00021 where that form closes.
@@ -203,9 +209,11 @@ TEST(Korvane, RequestsThatCannotBeServedWriteNothingAndSayWhy) {
       {"6-series family 2", af3({" 6 ", " 121 ", " 6 ", " 2 ", " 3 ", " 16 ", " .6 "})},
       {"6-series family 8", af3({" 6 ", " 121 ", " 6 ", " 8 ", " 3 ", " 16 ", " .6 "})},
       {"6-series family 4.5", af3({" 6 ", " 121 ", " 6 ", " 4.5 ", " 3 ", " 16 ", " .6 "})},
-      {"67 family", af3({" 6 ", " 121 ", " 6 ", " 7 ", " 3 ", " 16 ", " .6 "})},
-      {"63A family", af3({" 7 ", " 121 ", " 6 ", " 3 ", " 3 ", " 16 ", " .6 "})},
       {"65A family", af3({" 7 ", " 121 ", " 6 ", " 5 ", " 3 ", " 16 ", " .6 "})},
+      {"66A family", af3({" 7 ", " 121 ", " 6 ", " 6 ", " 3 ", " 16 ", " .6 "})},
+      {"67A family", af3({" 7 ", " 121 ", " 6 ", " 7 ", " 3 ", " 16 ", " .6 "})},
+      {"67 family thickness 22", af3({" 6 ", " 121 ", " 6 ", " 7 ", " 3 ", " 22 ", " .6 "})},
+      {"63A family thickness 22", af3({" 7 ", " 121 ", " 6 ", " 3 ", " 3 ", " 22 ", " .6 "})},
       {"6-series thickness 22", af3({" 6 ", " 121 ", " 6 ", " 4 ", " 3 ", " 22 ", " .6 "})},
       {"6A-series thickness 50", af3({" 7 ", " 121 ", " 6 ", " 4 ", " 3 ", " 50 ", " .6 "})},
       {"6-series design lift 11 tenths", af3({" 6 ", " 121 ", " 6 ", " 4 ", " 11 ", " 16 ", " .6 "})},
@@ -259,6 +267,10 @@ TEST(Korvane, RequestsAtTheEndsOfTheWindowsRangesAreServed) {
       af3({" 6 ", " 121 ", " 6 ", " 5 ", " 2.5 ", " 12.5 ", " .65 "}),
       af3({" 7 ", " 121 ", " 6 ", " 4 ", " 9 ", " 21 ", " 0 "}),
       af3({" 7 ", " 121 ", " 6 ", " 4 ", " 0 ", " 1 ", " 5 "}),  // a is not read for the 6A series
+      af3({" 6 ", " 121 ", " 6 ", " 7 ", " 10 ", " 21 ", " 0 "}),
+      af3({" 6 ", " 121 ", " 6 ", " 7 ", " 0 ", " 1 ", " 1 "}),
+      af3({" 7 ", " 121 ", " 6 ", " 3 ", " 10 ", " 21 ", " .6 "}),
+      af3({" 7 ", " 121 ", " 6 ", " 3 ", " 2 ", " 10 ", " .6 "}),
       " 5 , 121 , 16 , 3 , 14 ",
   };
   for (const std::string& r : requests) {

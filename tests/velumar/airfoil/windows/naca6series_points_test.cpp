@@ -51,14 +51,13 @@ class Naca6SeriesPointsTest : public QObject {
     w.stepArrowsToTheirEnds("N6thirddigitupdown", "N6thirddigit", 0, 9);
     QCOMPARE(PublicStuff.AirfoilName, std::string("NACA 64-016"));
     QVERIFY2(messages.messages.empty(), qPrintable(messages.texts().join("; ")));
-    // The family digit reaches 7 and the thickness 50, beyond what korvane has forms for:
-    // those two steps are refused with a message each, the other two are served.
+    // The family digit reaches 67 and 63, both served; the thickness reaches 50, beyond the
+    // 21 per cent where the published forms end: that step is refused with a message.
     w.stepArrowsToTheirEnds("N6seconddigitupdown", "N6seconddigit", 3, 7);
-    QCOMPARE(messages.messages.size(), std::size_t(1));
-    QVERIFY2(messages.texts().front().contains("67"), qPrintable(messages.texts().front()));
+    QVERIFY2(messages.messages.empty(), qPrintable(messages.texts().join("; ")));
     QCOMPARE(PublicStuff.AirfoilName, std::string("NACA 63-016"));
     w.stepArrowsToTheirEnds("N6thicknessupdown", "N6thickness", 1, 50);
-    QCOMPARE(messages.messages.size(), std::size_t(2));
+    QCOMPARE(messages.messages.size(), std::size_t(1));
     QVERIFY2(messages.texts().back().contains("thickness"), qPrintable(messages.texts().back()));
     QCOMPARE(PublicStuff.AirfoilName, std::string("NACA 63-01"));
   }

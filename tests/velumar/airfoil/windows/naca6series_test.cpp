@@ -68,10 +68,38 @@ class Naca6SeriesWindowTest : public QObject {
     // larger than the cusped 6-series forms.
     QVERIFY2(w.text("TEAngle").toDouble() > sixSeries[5].toDouble(), qPrintable(w.text("TEAngle")));
     testsupport::saveShot(w.form()->frame(), "naca6series_64A316");
-    QVERIFY(w.unasked().messages.empty());
+
+    // The 63A family, on the same a = 0.8 (modified) line: 10 per cent thick ahead of 0.4, the
+    // camber that of the published 64A410 halved (its mid-points reach 0.0266 at 0.5).
+    w.type("N6seconddigit", "3");
+    w.type("N6thirddigit", "2");
+    w.enter("N6thickness", "10");
+    QCOMPARE(w.request(), af3({" 7 ", " 121 ", " 6 ", " 3 ", " 2 ", " 10 ", " .6 "}));
+    QCOMPARE(PublicStuff.AirfoilName, std::string("NACA 63A210"));
+    const auto near = [&](const char* box, double expected, double within) {
+      QVERIFY2(std::fabs(w.text(box).toDouble() - expected) < within, qPrintable(QString(box) + " " + w.text(box)));
+    };
+    near("airfthk", 0.10, 5e-4);
+    near("airfthkloc", 0.35, 0.05);
+    near("airfcmb", 0.0133, 3e-4);
+    near("airfcmbloc", 0.5, 0.05);
+    testsupport::saveShot(w.form()->frame(), "naca6series_63A210");
+
+    // Back to the 6 series with the 67 family on the a = 1.0 line: 12 per cent thick at
+    // mid-chord, the uniform load's camber c_li ln 2 / (4 pi) = 0.01103 at 0.5.
+    w.type("N6seconddigit", "7");
+    w.type("N6thickness", "12");
+    w.type("N6CamberParam", "10");
     w.toggle("ASeriesChk");
-    QCOMPARE(w.request(), af3({" 6 ", " 121 ", " 6 ", " 4 ", " 3 ", " 16 ", " .6 "}));
-    QCOMPARE(PublicStuff.AirfoilName, std::string("NACA 64-316"));
+    QCOMPARE(w.request(), af3({" 6 ", " 121 ", " 6 ", " 7 ", " 2 ", " 12 ", " 1 "}));
+    QCOMPARE(PublicStuff.AirfoilName, std::string("NACA 67-212"));
+    QCOMPARE(w.text("NACA6digitseries"), QString("67-212"));
+    near("airfthk", 0.12, 5e-4);
+    near("airfthkloc", 0.5, 0.05);
+    near("airfcmb", 0.01103, 2e-4);
+    near("airfcmbloc", 0.5, 0.03);
+    testsupport::saveShot(w.form()->frame(), "naca6series_67-212");
+    QVERIFY2(w.unasked().messages.empty(), qPrintable(w.unasked().texts().join("; ")));
   }
 
   // Enter in a parameter box generates with what the boxes hold; typing alone generates
@@ -137,7 +165,6 @@ class Naca6SeriesWindowTest : public QObject {
       const char* reason;
       const char* restored;
     } refused[] = {
-        {"N6seconddigit", "7", "67", "4"},          // no published basic form of the 67 family
         {"N6seconddigit", "2", "3 to 7", "4"},
         {"N6thickness", "22", "thickness", "16"},  // the published forms end at 21 per cent
         {"N6thickness", "-1", "thickness", "16"},
@@ -159,7 +186,7 @@ class Naca6SeriesWindowTest : public QObject {
       QCOMPARE(w.form()->picture()->calls().size(), drawn);
       w.type(r.box, r.restored);
     }
-    // The 6A series has only the 64A family here.
+    // The 6A series has only the 63A and 64A families here.
     messages.clear();
     w.enter("N6seconddigit", "5");
     QCOMPARE(PublicStuff.AirfoilName, std::string("NACA 65-316"));
