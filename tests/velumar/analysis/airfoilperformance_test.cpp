@@ -442,7 +442,7 @@ TEST(AirfoilPerformance, SweepAnglesOnKeptFactorsMatchFullSolutions) {
   ASSERT_FALSE(ComputeAirfoilPerformance(6.0, false, false, single));
   EXPECT_EQ(folder.starts(), (std::vector<std::string>{"pardune", "stavix"}));
   EXPECT_NEAR(sweep.LiftCoef, single.LiftCoef, 1e-9);
-  EXPECT_NEAR(sweep.DragCoef, single.DragCoef, 1e-9);
+  EXPECT_NEAR(sweep.DragCoef.value(), single.DragCoef.value(), 1e-9);
   EXPECT_NEAR(sweep.MomentCoefLE, single.MomentCoefLE, 1e-9);
   EXPECT_EQ(sweep.StagnationNode, single.StagnationNode);
   EXPECT_EQ(sweep.UpperTransX, single.UpperTransX);
@@ -497,7 +497,7 @@ TEST(AirfoilPerformance, FineAirfoilSurfacesFitTheirArrays) {
     int clipped = 0;
     for (int i = 1; i <= 401; ++i) clipped += PublicStuff.NodeCp[i] > 1.0;
     EXPECT_GE(clipped, 2) << alpha;
-    EXPECT_TRUE(std::isfinite(r.DragCoef) && r.DragCoef > 0.0) << alpha;
+    EXPECT_TRUE(r.DragCoef && std::isfinite(*r.DragCoef) && *r.DragCoef > 0.0) << alpha;
     EXPECT_TRUE(std::isfinite(r.LiftCoef)) << alpha;
     for (double t : r.UpperThickness) EXPECT_TRUE(std::isfinite(t)) << alpha;
     for (double t : r.LowerThickness) EXPECT_TRUE(std::isfinite(t)) << alpha;

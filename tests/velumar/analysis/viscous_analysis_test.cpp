@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -47,7 +48,7 @@ Fingerprint fingerprintOf(const AirfoilPerformance& r) {
   const int n = p.AirfoilPointCount;
   Fingerprint f;
   f.values = {{"Cl", r.LiftCoef},
-              {"Cd", r.DragCoef},
+              {"Cd", r.DragCoef.value_or(-1.0)},
               {"CmLE", r.MomentCoefLE},
               {"CmQC", r.MomentCoefQC},
               {"LowerTransX", r.LowerTransX.value_or(-1.0)},
@@ -189,4 +190,95 @@ TEST(ViscousAnalysis, AnalysesWithoutThetaOvershootKeepTheirBits) {
       EXPECT_EQ(got.hashes[k].second, c.expected.hashes[k].second) << got.hashes[k].first;
     }
   }
+}
+
+namespace {
+
+// The analysis of the current airfoil at Re 6e6 with transition forced at x/c = trip.
+AirfoilPerformance tripped(double alpha, double trip) {
+  PublicStuff.Reynolds = 6e6;
+  PublicStuff.TransitionCriterion = "Forced";
+  PublicStuff.ForcedTransitionX = trip;
+  AirfoilPerformance r;
+  EXPECT_FALSE(ComputeAirfoilPerformance(alpha, false, false, r));
+  return r;
+}
+
+}  // namespace
+
+// A layer tripped at or near the leading edge of NACA 0012 at 0 deg and NACA 2412 at 4 deg,
+// 161 points, Re 6e6: fully turbulent from the trip, it stays attached past mid-chord on
+// both surfaces and gives a section drag of the order that Abbott and von Doenhoff publish
+// for standard roughness at this Reynolds number (NACA 0012 near 0.008; the method's
+// Squire-Young factor 1.83 and Head's entrainment put it somewhat lower). The steep rise of
+// the edge speed behind the stagnation point must not thin the turbulent layer to nothing.
+TEST(ViscousAnalysis, LayerTrippedNearTheLeadingEdgeHasItsDrag) {
+  SolverFolder folder;
+  for (const auto& [section, alpha] : {std::pair{"0012", 0.0}, std::pair{"2412", 4.0}}) {
+    useNaca4(section, 161);
+    for (double trip : {0.0, 0.001, 0.002, 0.005}) {
+      SCOPED_TRACE(std::string(section) + " tripped at " + std::to_string(trip));
+      const AirfoilPerformance r = tripped(alpha, trip);
+      ASSERT_TRUE(r.DragCoef);
+      EXPECT_GE(*r.DragCoef, 0.005);
+      EXPECT_LE(*r.DragCoef, 0.012);
+      EXPECT_GT(*r.UpperSepX, 0.5);
+      EXPECT_GT(*r.LowerSepX, 0.5);
+      EXPECT_LE(*r.UpperTransX, trip + 0.01);
+      EXPECT_LE(*r.LowerTransX, trip + 0.01);
+      if (alpha == 0.0) {
+        EXPECT_LT(std::fabs(r.LiftCoef), 1e-4);  // symmetric at zero incidence
+      }
+    }
+  }
+}
+
+// As the trip moves aft from the leading edge to 10 % chord, the drag falls smoothly with the
+// growing laminar run: no jump between neighbouring trip positions 0.0025 apart.
+TEST(ViscousAnalysis, DragFollowsTheTripSmoothly) {
+  SolverFolder folder;
+  for (const auto& [section, alpha] : {std::pair{"0012", 0.0}, std::pair{"2412", 4.0}}) {
+    SCOPED_TRACE(section);
+    useNaca4(section, 161);
+    std::vector<double> cd;
+    for (int k = 0; k <= 40; ++k) {
+      const AirfoilPerformance r = tripped(alpha, 0.0025 * k);
+      ASSERT_TRUE(r.DragCoef) << k;
+      cd.push_back(*r.DragCoef);
+    }
+    for (std::size_t k = 1; k < cd.size(); ++k) EXPECT_LT(std::fabs(cd[k] - cd[k - 1]), 1e-4) << k;
+    EXPECT_LT(cd.back(), cd.front());  // a longer laminar run, less drag
+  }
+}
+
+// A turbulent layer that separates at its first station near the leading edge leaves no drag
+// estimate (the laminar march's value there is no drag of the section): NACA 0012 at a low
+// Reynolds number, where Michel's criterion and the short laminar run put transition at the
+// suction peak. Where the laminar layer has run into the rear half of the surface before the
+// turbulent one separates (the lower surface of NACA 4412 at 11 deg, Re 5e5), its value
+// stands as the surface's estimate.
+TEST(ViscousAnalysis, FirstStationSeparationNearTheNoseHasNoDrag) {
+  SolverFolder folder;
+  useNaca4("0012", 61);
+  PublicStuff.Reynolds = 1e5;
+  PublicStuff.TransitionCriterion = "Michel";
+  AirfoilPerformance r;
+  ASSERT_FALSE(ComputeAirfoilPerformance(4.0, false, false, r));
+  EXPECT_FALSE(r.DragCoef);
+  EXPECT_LT(*r.UpperSepX, 0.05);
+  EXPECT_GT(r.LiftCoef, 0.3);  // lift and moments are still the pressure integrals
+  ASSERT_FALSE(ComputeAirfoilPerformance(0.0, false, false, r));
+  ASSERT_TRUE(r.DragCoef);
+  EXPECT_GT(*r.DragCoef, 0.0);
+  // Inviscid Only: no layers, drag 0.
+  ASSERT_FALSE(ComputeAirfoilPerformance(4.0, true, false, r));
+  EXPECT_EQ(r.DragCoef, 0.0);
+
+  useNaca4("4412", 61);
+  PublicStuff.Reynolds = 5e5;
+  ASSERT_FALSE(ComputeAirfoilPerformance(11.0, false, false, r));
+  EXPECT_GT(*r.LowerTransX, 0.9);
+  EXPECT_GT(*r.LowerSepX, *r.LowerTransX);
+  ASSERT_TRUE(r.DragCoef);
+  EXPECT_GT(*r.DragCoef, 0.005);
 }
