@@ -83,7 +83,8 @@ using BoundaryLayerMessageSink = std::function<void(const std::string& text)>;
 // 4, 8, ... sub-steps with the edge speed linear along the panel, until theta stays positive
 // and two halvings agree to 1e-3; only when even 16384 sub-steps leave no theta is it stored
 // as 1e-6. Where the edge speed of the station before is at or below 1e-5 (a point clipped to
-// Cp = 1) theta and H1 are carried on unchanged. ExitStation must lie in 2 .. StationCount (1 for a single station).
+// Cp = 1) theta and H1 are carried on unchanged. ExitStation must lie in 2 .. StationCount (1
+// for a single station).
 //
 // DragEstimate is overwritten at every station computed. When H1 falls to 3.3 or below the
 // layer separates: SeparationStation is set there, H is extrapolated from the two stations
