@@ -57,11 +57,29 @@ SurfaceStations makeStations(int count, const std::vector<double>& nodeCp, Point
   return s;
 }
 
+// Whether station j lies within the first half of the surface's arc length from the
+// stagnation point.
+bool inFrontHalf(const SurfaceStations& st, int j) {
+  double toJ = 0.0, total = 0.0;
+  for (int i = 2; i <= st.Count; ++i) {
+    const double ds = std::hypot(st.X[i] - st.X[i - 1], st.Y[i] - st.Y[i - 1]);
+    total += ds;
+    if (i <= j) toJ += ds;
+  }
+  return toJ < 0.5 * total;
+}
+
 // The marches' results on one surface.
 struct SurfaceLayer {
   std::vector<double> thickness;
   double drag = 0.0;
   int exit = 0, separation = 0;
+  // The turbulent layer separated at its first station, in the front half of the surface:
+  // `drag` is still the laminar march's value near the leading edge, no estimate of the
+  // surface's drag. (A laminar layer that runs into the rear half before the turbulent one
+  // separates leaves an estimate of the same standing as any separated layer's: the value
+  // of the last station before the separation.)
+  bool noDragEstimate = false;
 };
 
 std::optional<std::string> marchSurface(const SurfaceStations& st, bool laminarOnly,
@@ -73,9 +91,15 @@ std::optional<std::string> marchSurface(const SurfaceStations& st, bool laminarO
     return refusal;
   }
   if (!laminarOnly) {
+    // The turbulent march sets the separation station only when the layer separates.
+    int separation = 0;
     if (auto refusal = TurbulentBoundaryLayer(st.Count, st.X, st.Y, st.EdgeSpeed, delta, dstar, theta, cf, layer.drag,
-                                              layer.exit, layer.separation)) {
+                                              layer.exit, separation)) {
       return refusal;
+    }
+    if (separation > 0) {
+      layer.separation = separation;
+      layer.noDragEstimate = separation == layer.exit + 1 && inFrontHalf(st, separation);
     }
   }
   layer.thickness.assign(delta.begin(), delta.begin() + st.Count + 1);
@@ -216,7 +240,10 @@ std::optional<std::string> ComputeAirfoilPerformance(double AngleOfAttack, bool 
 
   AirfoilPerformance& r = result;
   r.LiftCoef = cl;
-  r.DragCoef = upperLayer.drag + lowerLayer.drag;
+  if (upperLayer.noDragEstimate || lowerLayer.noDragEstimate)
+    r.DragCoef.reset();
+  else
+    r.DragCoef = upperLayer.drag + lowerLayer.drag;
   r.MomentCoefLE = cmLE;
   r.MomentCoefQC = cmQC;
   r.StagnationNode = s;

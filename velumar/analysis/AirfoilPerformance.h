@@ -27,7 +27,12 @@ namespace velumar {
 struct AirfoilPerformance {
   // Written by every analysis.
   double LiftCoef = 0;      // Cl from the pressure integration
-  double DragCoef = 0;      // upper + lower drag estimate; 0 for an inviscid analysis
+  // Upper + lower drag estimate; 0 for an inviscid analysis. None when the drag could not be
+  // estimated: a turbulent layer that separates at its first station, right behind the
+  // laminar exit and within the front half of the surface's arc length, leaves its surface
+  // no turbulent estimate (only the laminar march's value near the leading edge, which is no
+  // drag of the section).
+  std::optional<double> DragCoef = 0.0;
   double MomentCoefLE = 0;  // about the leading edge (0, 0), positive nose-up
   double MomentCoefQC = 0;  // about the quarter chord (0.25, 0)
   // The airfoil point (1..n) taken as the stagnation point. Substitution on kept factors
@@ -64,8 +69,9 @@ struct AirfoilPerformance {
 // `Mach`. InviscidOnly and LaminarOnly are the two check boxes of the Cp Distribution window
 // (a box counts only when it is checked, not when greyed): with InviscidOnly no boundary
 // layer is marched and DragCoef is 0; otherwise both surfaces are marched laminar and, unless
-// LaminarOnly, turbulent from the laminar exit. `report` receives the laminar march's
-// diagnostic messages ("hh(12) =  1.55"); the analysis goes on when it returns.
+// LaminarOnly, turbulent from the laminar exit (DragCoef is then none when either surface's
+// turbulent layer separates at its first station, in its front half). `report` receives the
+// laminar march's diagnostic messages ("hh(12) =  1.55"); the analysis goes on when it returns.
 //
 // Steps, in order:
 //  1. the panel solution: substitution on the kept factors while a sweep keeps them

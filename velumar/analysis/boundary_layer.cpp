@@ -54,6 +54,59 @@ double squireYoung(double theta, double ue, double H) {
   return kDragFactor * theta * std::pow(ue, (H + 5.0) / 2.0);
 }
 
+// The state of a turbulent layer at one point: momentum thickness, shape factor, Head's shape
+// factor and skin friction.
+struct HeadState {
+  double theta, H, H1, Cf;
+};
+
+// Head's equations from `start` across one station of length ds in m equal explicit steps,
+// the edge speed running linearly from ue0 to ue1 along the panel, each step with the rates
+// at its start (the step of the march, m times shorter). No value when a step leaves no
+// momentum thickness. A layer whose H1 falls to the separation value stops there.
+std::optional<HeadState> headSteps(HeadState st, double ue0, double ue1, double ds, double re, int m) {
+  const double dueds = (ue1 - ue0) / ds;
+  const double h = ds / m;
+  double u = ue0;
+  for (int k = 1; k <= m; ++k) {
+    const double uNext = k == m ? ue1 : ue0 + (ue1 - ue0) * k / m;
+    const double F = 0.5 * st.Cf - st.theta * (st.H + 2.0) * dueds / u;
+    if (st.H1 < 3.0) st.H1 = 3.01;
+    const double E = 0.0306 * u * std::pow(st.H1 - 3.0, -0.6169);
+    const double theta = st.theta + h * F;
+    if (!(theta > 0.0)) return std::nullopt;
+    const double H1 = uNext > kStalledEdgeSpeed ? (u * st.theta * st.H1 + h * E) / (uNext * theta) : st.H1;
+    st.theta = theta;
+    st.H1 = H1;
+    if (!(H1 > kTurbulentSeparationH1)) return st;
+    st.H = shapeFactorOfHead(H1);
+    st.Cf = ludwiegTillmann(st.H, re * theta);
+    u = uNext;
+  }
+  return st;
+}
+
+// Most sub-steps a station is split into, and the agreement of two halvings of the sub-step
+// that ends the refinement.
+constexpr int kMaxSubSteps = 1 << 14;
+constexpr double kSubStepAgreement = 1e-3;
+
+// The station in 2, 4, 8, ... sub-steps, halved until the momentum thickness stays positive
+// throughout and two successive halvings agree on theta and H1; no value when even
+// kMaxSubSteps do not keep theta positive.
+std::optional<HeadState> headSubSteps(const HeadState& start, double ue0, double ue1, double ds, double re) {
+  std::optional<HeadState> coarse;
+  for (int m = 2; m <= kMaxSubSteps; m *= 2) {
+    std::optional<HeadState> end = headSteps(start, ue0, ue1, ds, re, m);
+    if (end && coarse && std::fabs(end->theta / coarse->theta - 1.0) < kSubStepAgreement &&
+        std::fabs(end->H1 / coarse->H1 - 1.0) < kSubStepAgreement) {
+      return end;
+    }
+    if (end) coarse = end;
+  }
+  return coarse;
+}
+
 double stationSpacing(std::span<const double> x, std::span<const double> y, int i) {
   const double dx = x[i] - x[i - 1];
   const double dy = y[i] - y[i - 1];
@@ -225,11 +278,23 @@ std::optional<std::string> TurbulentBoundaryLayer(
       if (H1[i - 1] < 3.0) H1[i - 1] = 3.01;
       const double E = 0.0306 * ue[i - 1] * std::pow(H1[i - 1] - 3.0, -0.6169);
       theta[i] = theta[i - 1] + ds * F;
-      if (!(theta[i] > 0.0)) theta[i] = kThetaFloor;
-      if (ue[i] > kStalledEdgeSpeed) {
-        H1[i] = (ue[i - 1] * theta[i - 1] * H1[i - 1] + ds * E) / (ue[i] * theta[i]);
+      // A step that would leave no momentum thickness (a steep acceleration near the
+      // stagnation point thins the layer faster than one step can follow) is taken again in
+      // shorter steps of the same equations.
+      std::optional<HeadState> fine;
+      if (!(theta[i] > 0.0)) {
+        fine = headSubSteps({theta[i - 1], H[i - 1], H1[i - 1], SkinFriction[i - 1]}, ue[i - 1], ue[i], ds, re);
+      }
+      if (fine) {
+        theta[i] = fine->theta;
+        H1[i] = fine->H1;
       } else {
-        H1[i] = H1[i - 1];
+        if (!(theta[i] > 0.0)) theta[i] = kThetaFloor;
+        if (ue[i] > kStalledEdgeSpeed) {
+          H1[i] = (ue[i - 1] * theta[i - 1] * H1[i - 1] + ds * E) / (ue[i] * theta[i]);
+        } else {
+          H1[i] = H1[i - 1];
+        }
       }
     } else {
       // No flow at the station before (clipped to Cp = 1): nothing to integrate from.

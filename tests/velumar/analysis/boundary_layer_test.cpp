@@ -592,8 +592,8 @@ TEST_F(BoundaryLayer, TurbulentSeparationRightAfterLaminarSeparation) {
 
 TEST_F(BoundaryLayer, ForcedTransitionAtTheLeadingEdgeStaysFinite) {
   // Transition forced at x/c = 0 on a real stagnation-point flow at a low Reynolds number:
-  // a strongly accelerated turbulent start drives theta below zero (stored as 1e-6) and
-  // Reynolds theta towards 1; the skin-friction fit stays finite.
+  // a strongly accelerated turbulent start thins theta towards nothing and Reynolds theta
+  // towards 1; the skin-friction fit stays finite.
   PublicStuff.TransitionCriterion = "Forced";
   PublicStuff.ForcedTransitionX = 0.0;
   for (double re : {1e5, 1e4, 1e3}) {
@@ -604,6 +604,47 @@ TEST_F(BoundaryLayer, ForcedTransitionAtTheLeadingEdgeStaysFinite) {
     EXPECT_TRUE(allFinite(s)) << re;
     for (int i = 2; i <= s.sep; ++i) EXPECT_GT(s.theta[i], 0.0) << re << " " << i;
   }
+}
+
+TEST_F(BoundaryLayer, OvershootingStepFollowsTheFineMarch) {
+  // A turbulent layer from x = 0.002 into an edge speed that nearly doubles over the next
+  // station (0.28 to 0.52, as behind a stagnation point): one explicit step would drive theta
+  // below zero. That station, taken in sub-steps, must agree with the same equations marched
+  // on stations 256 times closer along the same linear rise of the edge speed, where no step
+  // overshoots.
+  PublicStuff.Reynolds = 6e6;
+  auto start = [](Surface& s) {
+    s.theta[2] = 2e-6;
+    s.dstar[2] = 2.5 * 2e-6;
+    s.cf[2] = 0.001;
+    s.exit = 2;
+    s.sep = s.n();
+    PublicStuff.ShapeFactor[2] = 2.5;
+  };
+  Surface coarse = tabulated({0.0, 0.002, 0.004}, {0.05, 0.28, 0.52});
+  start(coarse);
+  // The plain step from station 2 overshoots.
+  const double F = 0.5 * 0.001 - 2e-6 * 4.5 * (0.52 - 0.28) / 0.002 / 0.28;
+  ASSERT_LT(2e-6 + 0.002 * F, 0.0);
+  ASSERT_FALSE(coarse.turbulent());
+  const double coarseH = PublicStuff.ShapeFactor[3], coarseH1 = PublicStuff.HeadShapeFactor[3];
+
+  const int k = 256;
+  std::vector<double> x = {0.0}, ue = {0.05};
+  for (int j = 0; j <= k; ++j) {
+    x.push_back(0.002 + 0.002 * j / k);
+    ue.push_back(0.28 + 0.24 * j / k);
+  }
+  Surface fine = tabulated(x, ue);
+  start(fine);
+  ASSERT_FALSE(fine.turbulent());
+
+  EXPECT_GT(coarseH1, 3.3);  // attached, as the fine march
+  EXPECT_EQ(fine.sep, fine.n());
+  EXPECT_NEAR(coarse.theta[3] / fine.theta[fine.n()], 1.0, 1e-3);
+  EXPECT_NEAR(coarseH1 / PublicStuff.HeadShapeFactor[fine.n()], 1.0, 1e-3);
+  EXPECT_NEAR(coarseH / PublicStuff.ShapeFactor[fine.n()], 1.0, 1e-3);
+  EXPECT_TRUE(allFinite(coarse));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -42,6 +42,16 @@ QLabel* centredLabel(QWidget* parent, const QString& caption, forms::Twips at) {
 
 }  // namespace
 
+std::string dragNotEstimated(std::span<const double> angles) {
+  std::string list;
+  for (std::size_t k = 0; k < angles.size(); ++k) {
+    if (k > 0) list += k + 1 == angles.size() ? " and " : ", ";
+    list += numtext::generalForm(angles[k]);
+  }
+  return "The drag could not be estimated at " + list +
+         " deg: the turbulent boundary layer separates right behind transition.";
+}
+
 std::optional<std::string> steppedAngle(std::string_view text, bool up) {
   const std::optional<double> v = numtext::wholeNumber(text);
   if (!v) return std::nullopt;
@@ -278,7 +288,8 @@ void Airfoilperf1::computeperformance_Click() {
   takeResults(res);
 
   LiftCoeff_->setText8(numtext::formatMask(res.LiftCoef, "0.0000"));
-  DragCoeff_->setText8(numtext::formatMask(res.DragCoef, "#0.00000"));
+  // No drag estimate: the box stays empty, and a message says why once the results are shown.
+  DragCoeff_->setText8(res.DragCoef ? numtext::formatMask(*res.DragCoef, "#0.00000") : std::string());
   LEMomentcoeff_->setText8(numtext::formatMask(res.MomentCoefLE, "0.0000"));
   qtrMomentcoeff_->setText8(numtext::formatMask(res.MomentCoefQC, "0.00000"));
   Cpminimum_->setText8(numtext::formatMask(*cpmin, "#0.0000") + " (" + numtext::formatMask(*xcpmin, "0.0000") + ", " +
@@ -325,6 +336,7 @@ void Airfoilperf1::computeperformance_Click() {
                         res.UpperThickness, res.UpperCount);
   }
   plotcp(ps.AirfoilX, ps.AirfoilY, n);
+  if (!res.DragCoef) forms::msgBox(this, dragNotEstimated(std::span(&angle, 1)));
 }
 
 // The members that an analysis wrote; the boundary-layer results of an inviscid analysis

@@ -31,6 +31,11 @@ inline constexpr const char* kNoAirfoilCurrentlySelected = "No airfoil currently
 inline constexpr const char* kCantAnalyzeNoAirfoil = "Can't analyze.  No airfoil selected.";
 inline constexpr const char* kTrailingEdgeNotClosed = "TE not closed.  CP near TE may not be accurate...";
 
+// The message that the drag could not be estimated at the given angles of attack (degrees,
+// at least one): a turbulent layer that separates at its first station gives no drag
+// estimate.
+std::string dragNotEstimated(std::span<const double> angles);
+
 // The angle box after a click on an arrow of its spin buttons: the box must hold one number
 // (read strictly); the up arrow adds 1 below 25, the down arrow subtracts 1 above -25, and the
 // new value is written in the general form. No value when the text stays as it is.

@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 namespace velumar {
 namespace {
@@ -69,13 +71,8 @@ SweepAngles PlanSweepAngles(std::string_view start, std::string_view end, std::s
   else if (*D == 0) plan.refusal = "The angle of attack increment must not be 0.";
   if (plan.refusal) return plan;
 
+  // An increment that leads away from the end angle gives N below 1: no angle at all.
   const double N = (*B - *A) / *D + 1.0;
-  if (N < 1.0) {
-    plan.refusal = "An increment of " + numtext::generalForm(*D) + " deg does not lead from " +
-                   numtext::generalForm(*A) + " to " + numtext::generalForm(*B) +
-                   " deg.  Please give the increment the sign of the change from the starting to the ending angle.";
-    return plan;
-  }
   if (!(N < kMaxSweepAngles + 1.0)) {
     plan.refusal = "The angle of attack range and increment give more than " + std::to_string(kMaxSweepAngles) +
                    " angles.  Please choose a shorter range or a larger increment.";
@@ -223,6 +220,8 @@ void DragPolar::ComputeDragPolar_Click() {
     return;
   }
 
+  // The plots will be the current airfoil's.
+  airfoildesignation_->setText8(ps.AirfoilName);
   frwtmsg_->show();
   pbwtmsg_->show();
   frwtmsg_->repaint();
@@ -243,6 +242,7 @@ void DragPolar::ComputeDragPolar_Click() {
   // The laminar march's diagnostic messages are shown as they come, over this window.
   const auto report = [this](const std::string& text) { forms::msgBox(this, text); };
   int done = 0;
+  std::vector<double> noDrag;  // the angles without a drag estimate
   {
     const SweepModeScope sweep;
     // One result structure for the whole sweep: what an analysis does not write (the
@@ -257,7 +257,9 @@ void DragPolar::ComputeDragPolar_Click() {
         break;
       }
       ps.dpcl[i] = res.LiftCoef;
-      ps.dpcd[i] = res.DragCoef;
+      // An angle without a drag estimate is left out of the drag polar.
+      ps.dpcd[i] = res.DragCoef.value_or(std::numeric_limits<double>::quiet_NaN());
+      if (!res.DragCoef) noDrag.push_back(ps.dpalpha[i]);
       ps.dpcmle[i] = res.MomentCoefLE;
       ps.dpxtrnsl[i] = res.LowerTransX.value_or(0);
       ps.dpxtrnsu[i] = res.UpperTransX.value_or(0);
@@ -268,6 +270,10 @@ void DragPolar::ComputeDragPolar_Click() {
   }
   // The angles analysed before a failure are drawn.
   plots(done);
+  if (!noDrag.empty()) {
+    forms::msgBox(this, dragNotEstimated(noDrag) + (noDrag.size() == 1 ? "  This angle is" : "  These angles are") +
+                            " left out of the drag polar.");
+  }
 }
 
 }  // namespace velumar

@@ -10,7 +10,10 @@
 // The sweep writes Reynolds (the box's number, as the chord Reynolds number),
 // TransitionCriterion, ForcedTransitionX (with "Forced" only) and the sweep arrays dpalpha,
 // dpcl, dpcd, dpcmle, dpxtrnsl, dpxtrnsu, dpxspl, dpxspu (indexes 1..N, at most 100); it runs
-// with SweepMode "True" and leaves it empty on every way out.
+// with SweepMode "True" and leaves it empty on every way out. An angle whose drag could not be
+// estimated (a turbulent layer separating at its first station) holds a NaN in dpcd, is left
+// out of the drag polar (its lift and moment are drawn), and is named in one message after
+// the sweep.
 #pragma once
 
 #include "forms/ChildForm.h"
@@ -37,9 +40,10 @@ inline constexpr const char* kDragPolarCaption = "Drag Polar";
 // The angles of a sweep from the texts of the three angle boxes (degrees): each must hold one
 // number as its whole text. N = (B - A) / D + 1 and the angles A + D (i - 1) for i = 1, 2, ...
 // while i <= N (a fractional N drops its fraction), with the bar's share of the range
-// (angle - A) 100 / (B - A) before each, 100 for the one angle when A = B. Refused, with the
-// sentence for the message box and no angles: a text that is not a number, an increment of 0,
-// an increment whose sign does not lead from A towards B, and more than 100 angles.
+// (angle - A) 100 / (B - A) before each, 100 for the one angle when A = B. An increment whose
+// sign does not lead from A towards B gives N below 1: no angle, and no refusal. Refused,
+// with the sentence for the message box and no angles: a text that is not a number, an
+// increment of 0, and more than 100 angles.
 struct SweepAngles {
   std::optional<std::string> refusal;
   std::vector<double> angles;  // dpalpha(1..N), in order

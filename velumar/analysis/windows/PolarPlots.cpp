@@ -102,15 +102,20 @@ void drawPlot(forms::PictureBox& pic, const PlotTable& t, double N) {
     printAt(pic, m.x(t.clLabelX), m.y(c + 0.04), numtext::formatMask(c, "0.0"));
   }
 
-  // Each curve starts afresh with a dot in the foreground colour at its first point.
+  // Each curve starts afresh with a dot in the foreground colour at its first point. A point
+  // without a value (a drag that could not be estimated) is left out: the curve joins the
+  // points on either side of it.
   const int n = pointCount(N);
   for (const Curve& c : t.curves) {
+    bool first = true;
     for (int i = 1; i <= n; ++i) {
+      if (!std::isfinite((*c.x)[i]) || !std::isfinite((*c.v)[i])) continue;
       const double x = m.x(c.xScale * (*c.x)[i]), y = m.y((*c.v)[i]);
-      if (i == 1)
+      if (first)
         pic.pset(x, y);
       else
         pic.lineTo(x, y, c.color);
+      first = false;
     }
   }
 }

@@ -4,8 +4,10 @@
 // both surfaces (x/c against Cl). Each clears its picture and draws a fixed frame (grid, tick
 // marks, axes, titles, labels), then polylines through the sweep's points 1, 2, ... while the
 // point's number does not exceed N, from PublicStuff's sweep arrays (dpalpha, dpcl, dpcd,
-// dpcmle, dpxtrnsl, dpxtrnsu, dpxspl, dpxspu). N = 0 draws the frame alone; N is kept within
-// the 100 angles of the arrays. Values beyond a plot's range are cut off at its edge.
+// dpcmle, dpxtrnsl, dpxtrnsu, dpxspl, dpxspu); a point holding a value that is not a number
+// (dpcd of an angle without a drag estimate) is left out of its curves. N = 0 draws the frame
+// alone; N is kept within the 100 angles of the arrays. Values beyond a plot's range are cut
+// off at its edge.
 #pragma once
 
 #include "forms/PictureBox.h"

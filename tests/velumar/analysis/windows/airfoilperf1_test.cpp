@@ -733,6 +733,34 @@ class Airfoilperf1Test : public QObject {
     QVERIFY(!w.text("LiftCoeff").isEmpty());
   }
 
+  // A turbulent layer that separates at its first station near the nose gives no drag: the Cd
+  // box stays empty and one message says so once the results are shown; the next angle with
+  // an attached layer shows its drag again. NACA 0012 at Re 1e5 with Michel's criterion,
+  // where transition falls at the suction peak from 3 deg on.
+  void dragThatCannotBeEstimated() {
+    Session s;
+    makeCurrentAirfoil("0012", 61);
+    Window w(s.app);
+    s.messages.clear();
+    w.type("ReynoldsNumber", "1e5");
+    w.option("OptMichel")->setValue(true);
+    w.type("alpha", "4");
+    w.compute();
+    QCOMPARE(s.messages.texts(),
+             QStringList{"The drag could not be estimated at 4 deg: the turbulent boundary layer separates right "
+                         "behind transition."});
+    QCOMPARE(w.text("DragCoeff"), QString());
+    QVERIFY(number(w.text("LiftCoeff")) > 0.3);
+    QVERIFY(number(w.text("xsepup")) < 0.05);
+    testsupport::saveShot(w.form()->frame(), "airfoilperf1_no_drag");
+
+    s.messages.clear();
+    w.type("alpha", "0");
+    w.compute();
+    QVERIFY2(s.messages.texts().isEmpty(), qPrintable(s.messages.texts().join("|")));
+    QVERIFY(number(w.text("DragCoeff")) > 0.0);
+  }
+
   // The finest airfoil at a high angle: the stagnation point moves off the middle point, so
   // one surface holds more than half of the 401 points; both are marched and drawn.
   void finestAirfoilAtAHighAngle() {

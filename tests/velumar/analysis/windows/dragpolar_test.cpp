@@ -314,7 +314,6 @@ class DragPolarWindowTest : public QObject {
     }
     QTest::newRow("100 angles") << "-4" << "7.88" << ".12" << angles << bars;
 
-    QTest::newRow("increment leading away") << "0" << "10" << "-1" << QList<double>{} << QList<double>{};
     QTest::newRow("increment 0") << "0" << "10" << "0" << QList<double>{} << QList<double>{};
     QTest::newRow("start not a number") << "x" << "10" << "1" << QList<double>{} << QList<double>{};
     QTest::newRow("end not a number") << "0" << "10 deg" << "1" << QList<double>{} << QList<double>{};
@@ -367,6 +366,83 @@ class DragPolarWindowTest : public QObject {
     // The lift curve has one point per angle.
     QCOMPARE(curvePoints(w.form()->DPpic2()), 2);
     QCOMPARE(curveLines(w.form()->DPpic2()), 2 * (int(angles.size()) - 1));
+  }
+
+  // An increment whose sign leads away from the end angle (0 to 10 by -1, N = -9): no angle is
+  // analysed and no message shown; the plots of an earlier sweep are redrawn without curves,
+  // and SweepMode ends empty. The increment 0 stays refused with one message per click.
+  void incrementLeadingAway() {
+    testsupport::VelumarFixture app;
+    forms::MessageRecorder messages;
+    useNaca4("0012", 61);
+    Window w(app);
+    w.sweep("0", "2", "1");
+    QCOMPARE(curvePoints(w.form()->DPpic1()), 1);
+    PublicStuff.dpalpha[1] = 77;
+    w.sweep("0", "10", "-1");
+    QVERIFY2(messages.texts().isEmpty(), qPrintable(messages.texts().join(" | ")));
+    QCOMPARE(PublicStuff.dpalpha[1], 77.0);  // no angle stored
+    QCOMPARE(w.bars, std::vector<double>{0.0});
+    for (const forms::PictureBox* pic : {w.form()->DPpic1(), w.form()->DPpic2(), w.form()->DPpic3()}) {
+      QVERIFY(!pic->calls().empty());
+      QCOMPARE(curvePoints(pic), 0);
+      QCOMPARE(curveLines(pic), 0);
+    }
+    QCOMPARE(PublicStuff.SweepMode, std::string());
+    QVERIFY(!forms::waitCursorShown());
+
+    for (int click = 1; click <= 2; ++click) {
+      w.sweep("0", "10", "0");
+      QCOMPARE(messages.texts(), QStringList(click, "The angle of attack increment must not be 0."));
+    }
+  }
+
+  // The sweep analyses the current airfoil and names it: a window opened with NACA 0012
+  // current shows NACA 2412 once 2412 has been made current and swept. A refused sweep
+  // leaves the name of the plots it leaves.
+  void sweepNamesTheCurrentAirfoil() {
+    testsupport::VelumarFixture app;
+    forms::MessageRecorder messages;
+    useNaca4("0012", 61);
+    Window w(app);
+    QCOMPARE(w.text("airfoildesignation"), QString("NACA 0012"));
+    useNaca4("2412", 61);
+    w.sweep("0", "10", "0");
+    QCOMPARE(w.text("airfoildesignation"), QString("NACA 0012"));
+    w.sweep("0", "2", "1");
+    QCOMPARE(w.text("airfoildesignation"), QString("NACA 2412"));
+    QVERIFY(PublicStuff.dpcl[1] > 0.2);  // 2412's lift at zero incidence
+    QCOMPARE(messages.texts().size(), 1);
+  }
+
+  // Angles whose drag could not be estimated (a turbulent layer separating at its first
+  // station near the nose: NACA 0012 at Re 1e5 with Michel's criterion from 3 deg on) are
+  // left out of the drag polar and named in one message after the sweep; the sweep goes on,
+  // and their lift and moment are drawn.
+  void anglesWithoutDragLeftOutOfThePolar() {
+    testsupport::VelumarFixture app;
+    forms::MessageRecorder messages;
+    useNaca4("0012", 61);
+    Window w(app);
+    messages.clear();
+    w.type("ReynoldsNumber", "1e5");
+    w.option("OptMichel")->setValue(true);
+    w.sweep("0", "4", "1");
+    QCOMPARE(messages.texts(),
+             QStringList{"The drag could not be estimated at 3 and 4 deg: the turbulent boundary layer separates "
+                         "right behind transition.  These angles are left out of the drag polar."});
+    const PublicStuffData& s = PublicStuff;
+    for (int i = 1; i <= 3; ++i) QVERIFY(s.dpcd[i] > 0);
+    for (int i = 4; i <= 5; ++i) QVERIFY(std::isnan(s.dpcd[i]));
+    for (int i = 2; i <= 5; ++i) QVERIFY(s.dpcl[i] > s.dpcl[i - 1]);
+    // The polar through the three angles with a drag, the lift and moment curves through all five.
+    QCOMPARE(curvePoints(w.form()->DPpic1()), 1);
+    QCOMPARE(curveLines(w.form()->DPpic1()), 2);
+    QCOMPARE(curvePoints(w.form()->DPpic2()), 2);
+    QCOMPARE(curveLines(w.form()->DPpic2()), 8);
+    QCOMPARE(curveLines(w.form()->DPpic3()), 4 * 4);
+    testsupport::saveShot(w.form()->frame(), "dragpolar_angles_without_drag");
+    QCOMPARE(PublicStuff.SweepMode, std::string());
   }
 
   // The refusals of the analysis, made from the boxes and the shared state before the sweep
@@ -461,7 +537,7 @@ class DragPolarWindowTest : public QObject {
     for (int i = 1; i <= 7; ++i) {
       const AirfoilPerformance r = analyse(s.dpalpha[i]);
       QVERIFY(std::fabs(s.dpcl[i] - r.LiftCoef) < 1e-9);
-      QVERIFY(std::fabs(s.dpcd[i] - r.DragCoef) < 1e-9);
+      QVERIFY(std::fabs(s.dpcd[i] - r.DragCoef.value()) < 1e-9);
       QVERIFY(std::fabs(s.dpcmle[i] - r.MomentCoefLE) < 1e-9);
       QCOMPARE(s.dpxtrnsl[i], r.LowerTransX.value());
       QCOMPARE(s.dpxtrnsu[i], r.UpperTransX.value());
@@ -536,11 +612,11 @@ class DragPolarWindowTest : public QObject {
       QVERIFY(PublicStuff.dpxtrnsu[i] > 0 && PublicStuff.dpxtrnsu[i] < 1);
     }
     const double laminarCd = PublicStuff.dpcd[2];
-    QVERIFY(std::fabs(laminarCd - analyse(2.0, false, true).DragCoef) < 1e-12);
+    QVERIFY(std::fabs(laminarCd - analyse(2.0, false, true).DragCoef.value()) < 1e-12);
     // A greyed box does not count as checked: the layers are marched turbulent again.
     setCpBox(app, "Laminar_Only", 2);
     w.sweep();
-    const double turbulentCd = analyse(2.0).DragCoef;
+    const double turbulentCd = analyse(2.0).DragCoef.value();
     QVERIFY(std::fabs(PublicStuff.dpcd[2] - turbulentCd) < 1e-12);
     QVERIFY(std::fabs(turbulentCd - laminarCd) > 1e-4);
   }
