@@ -11,9 +11,11 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QTimer>
+#include <algorithm>
 
 using namespace velumar;
 using coordtest::Window;
@@ -507,8 +509,8 @@ class FromfileWindowTest : public QObject {
     QVERIFY(std::fabs(numtext::leadingNumber(w.text("mousey").toStdString())) < 0.2);
   }
 
-  // Closing the window with its close box unloads it and its previewer; the next showing
-  // starts from the defaults.
+  // Closing the window with its close box unloads it and its previewer, an ordinary top-level
+  // window that this window owns; the next showing starts from the defaults.
   void closingTheWindowUnloadsItsPreviewer() {
     testsupport::VelumarFixture app;
     forms::MessageRecorder messages;
@@ -517,9 +519,15 @@ class FromfileWindowTest : public QObject {
     w.browse(coordtest::reference("naca4412.dat"));
     QPointer<FilePreviewer> previewer = w.previewer();
     QVERIFY(previewer);
+    QVERIFY(previewer->isWindow());
+    QVERIFY(previewer->isVisible());
+    QVERIFY(!app.main().mdiArea()->subWindowList().contains(qobject_cast<QMdiSubWindow*>(previewer->parentWidget())));
     w.form()->frame()->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!previewer);
+    // Gone as soon as the event loop has run once more.
+    QTRY_VERIFY(!previewer);
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    QVERIFY(std::none_of(tops.begin(), tops.end(),
+                         [](const QWidget* t) { return t->isVisible() && t->windowTitle() == "File Previewer"; }));
     QVERIFY(!app.forms().find(FormKind::Fromfile));
     w.open();
     QCOMPARE(w.text("NFp"), QString());
