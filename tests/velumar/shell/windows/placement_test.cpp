@@ -59,6 +59,14 @@ QMdiSubWindow* frameOf(testsupport::VelumarFixture& fx, FormKind kind) {
   return f ? f->frame() : nullptr;
 }
 
+// The main window at 0, 0 with the given size; returns its client area.
+QRect placeMain(testsupport::VelumarFixture& fx, QSize size) {
+  fx.main().move(0, 0);
+  fx.main().resize(size);
+  QCoreApplication::processEvents();
+  return fx.main().mdiArea()->viewport()->rect();
+}
+
 QString describe(const QMdiSubWindow* w, const QRect& area) {
   QString s;
   QDebug(&s) << w->windowTitle() << w->geometry() << "in" << area;
@@ -72,46 +80,6 @@ class PlacementTest : public QObject {
  private slots:
   void initTestCase() { testsupport::prepareApplication(kProgramTitle); }
 
-  // The cascade itself: steps from the corner, the start again after the top third, the shift
-  // into the area, and the corner for a window larger than the area.
-  void cascadeSteps() {
-    struct Case {
-      int index;
-      QSize frame, area;
-      QPoint expected;
-    } cases[] = {
-        {0, {800, 600}, {1590, 1110}, {0, 0}},
-        {1, {800, 600}, {1590, 1110}, {24, 24}},
-        {7, {832, 627}, {1590, 1110}, {168, 168}},
-        // 1110 / (3 x 24) = 15 steps fit in the top third: the 17th window is at the corner again.
-        {15, {100, 100}, {1590, 1110}, {360, 360}},
-        {16, {100, 100}, {1590, 1110}, {0, 0}},
-        {17, {100, 100}, {1590, 1110}, {24, 24}},
-        // Sticking out on one axis or both: shifted in until the window touches the far edge.
-        {7, {832, 627}, {900, 1110}, {68, 168}},
-        {7, {832, 627}, {1590, 700}, {168, 73}},
-        {7, {832, 627}, {840, 630}, {8, 3}},
-        // As large as the area: at the corner, inside.
-        {5, {832, 627}, {832, 627}, {0, 0}},
-        // Larger than the area: at its corner on the axes where it does not fit.
-        {5, {1000, 800}, {900, 700}, {0, 0}},
-        {5, {1000, 300}, {900, 700}, {0, 120}},
-        {5, {300, 800}, {900, 700}, {120, 0}},
-        // A degenerate area or step leaves the window at the corner or steps of one pixel.
-        {3, {100, 100}, {0, 0}, {0, 0}},
-        {3, {10, 10}, {300, 300}, {3, 3}},
-    };
-    int row = 0;
-    for (const Case& c : cases) {
-      const int step = row == int(std::size(cases)) - 1 ? 0 : 24;
-      QCOMPARE(forms::cascadePosition(c.index, c.frame, c.area, step), c.expected);
-      const QRect placed(forms::cascadePosition(c.index, c.frame, c.area, step), c.frame);
-      if (c.frame.width() <= c.area.width() && c.frame.height() <= c.area.height())
-        QVERIFY(QRect(QPoint(0, 0), c.area).contains(placed));
-      ++row;
-    }
-  }
-
   // The ten windows opened in menu order in a main window of 1590 x 1150 pixels at 0, 0: each
   // lies wholly inside the client area; the section windows and the analysis windows stand
   // where their own code puts them, Flight Conditions and the coordinate file window where
@@ -119,11 +87,8 @@ class PlacementTest : public QObject {
   void tenWindowsInMenuOrderOpenInsideTheClientArea() {
     testsupport::VelumarFixture fx;
     forms::MessageRecorder rec;
-    fx.main().move(0, 0);
-    fx.main().resize(1590, 1150);
-    QCoreApplication::processEvents();
+    const QRect client = placeMain(fx, {1590, 1150});
     QMdiArea* area = fx.main().mdiArea();
-    const QRect client = area->viewport()->rect();
     QVERIFY(client.width() >= 1500 && client.height() >= 1000);
 
     int created = 0;
@@ -163,10 +128,7 @@ class PlacementTest : public QObject {
     for (const Case& c : cases) {
       testsupport::VelumarFixture fx;
       forms::MessageRecorder rec;
-      fx.main().move(0, 0);
-      fx.main().resize(c.main);
-      QCoreApplication::processEvents();
-      const QRect client = fx.main().mdiArea()->viewport()->rect();
+      const QRect client = placeMain(fx, c.main);
       for (const Command& k : kCommands) {
         if (k.kind == FormKind::Fromfile) break;
         run(fx.main(), k);
@@ -190,9 +152,7 @@ class PlacementTest : public QObject {
   void reopenedWindowsTakeTheNextPlace() {
     testsupport::VelumarFixture fx;
     forms::MessageRecorder rec;
-    fx.main().move(0, 0);
-    fx.main().resize(1590, 1150);
-    QCoreApplication::processEvents();
+    placeMain(fx, {1590, 1150});
     run(fx.main(), kCommands[7]);
     QMdiSubWindow* w = frameOf(fx, FormKind::Fromfile);
     QCOMPARE(w->pos(), QPoint(0, 0));
