@@ -37,6 +37,8 @@ class ChildForm : public QWidget {
   void setTopTwips(double v);
   void setWidthTwips(double v);
   void setHeightTwips(double v);
+  // Puts the frame at a position in pixels of the client area (its default place).
+  void placeFrame(QPoint px) { moveFrame(px); }
   double designWidth() const { return designW_; }
   double designHeight() const { return designH_; }
 

@@ -45,14 +45,18 @@ AirfoilCharacteristics ComputeAirfoilCharacteristics(PointArray& x, PointArray& 
   }
   c.thickness = tmax;
   if (k > 0) c.thicknessLocation = x[k];
+  // Without camber the location stays that of the maximum thickness.
   double cmax = 0;
+  int kc = 0;
   for (int i = 1; i <= pairs; ++i) {
     const double v = 0.5 * (y[n + 1 - i] + y[i]);
     if (v > cmax) {
       cmax = v;
-      k = i;
+      kc = i;
     }
   }
+  if (cmax < kNoCamberBelow) cmax = 0;
+  else k = kc;
   c.camber = cmax;
   if (k > 0) c.camberLocation = x[k];
 

@@ -10,11 +10,16 @@
 
 namespace velumar {
 
+// A largest pair mean below this fraction of the chord is no camber: the two points of a pair
+// of a symmetric section can differ in the last bit of their coordinates (a NACA 0012 from the
+// closed form has means of about 3e-17), which is rounding, not camber.
+inline constexpr double kNoCamberBelow = 1e-9;
+
 // Every value is a fraction of the chord except the angle (degrees). A value that the point
 // set does not allow to compute is absent, and its box stays empty.
 struct AirfoilCharacteristics {
   std::optional<double> thickness, thicknessLocation;  // largest |y(n+1-i) - y(i)| and x(i) of it
-  std::optional<double> camber, camberLocation;        // largest positive (y(i) + y(n+1-i))/2
+  std::optional<double> camber, camberLocation;        // largest (y(i) + y(n+1-i))/2 from kNoCamberBelow up
   std::optional<double> leRadius;                      // circle through the leading-edge point and its neighbours
   std::optional<double> teAngle;                       // included angle between the first segments of the surfaces
   std::optional<double> teThickness;                   // |y(n) - y(1)|
@@ -28,8 +33,8 @@ struct AirfoilCharacteristics {
 //     points are not shifted.
 //  2. Thickness over the pairs i = 1 .. (n+1)/2 (the middle point of an odd set pairs with
 //     itself), the first largest winning.
-//  3. Camber: the largest positive mean of a pair, the first winning; when no mean is
-//     positive the camber is 0 and its location that of the maximum thickness.
+//  3. Camber: the largest positive mean of a pair, the first winning; when no mean reaches
+//     kNoCamberBelow the camber is 0 and its location that of the maximum thickness.
 //  4. Leading-edge radius: the circle through L-1, L and L+1 (perpendicular bisectors, Cramer's
 //     rule); absent when L is an end point or the three points are collinear.
 //  5. Trailing-edge thickness |y(n) - y(1)|.

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <utility>
 
@@ -110,6 +112,60 @@ TEST(AirfoilCharacteristics, MirrorImageHasNoCamberAtTheThicknessLocation) {
   EXPECT_DOUBLE_EQ(*c.thicknessLocation, 0.3);
   EXPECT_DOUBLE_EQ(*c.camberLocation, 0.3);
   EXPECT_NEAR(*c.leRadius, circumradius(0.1, -0.04, 0, 0, 0.1, 0.04), 1e-15);
+}
+
+// The closed-form NACA 0012: the two points of a pair get their x from cos(theta) and
+// cos(2 pi - theta), which differ in the last bit, so some pair means come out at about 1e-17.
+// That is no camber: the characteristics equal those of the exact mirror image of the lower
+// surface, whose camber is 0 at the location of the maximum thickness.
+TEST(AirfoilCharacteristics, ClosedFormSymmetricSectionHasNoCamber) {
+  for (int n : {61, 161, 401}) {
+    SCOPED_TRACE(n);
+    resetToProcessStart();
+    ASSERT_TRUE(ComputeNaca4Coordinates("0012", static_cast<std::int16_t>(n)));
+    Set generated, mirror;
+    generated.n = mirror.n = n;
+    generated.x = mirror.x = PublicStuff.AirfoilX;
+    generated.y = mirror.y = PublicStuff.AirfoilY;
+    double largestMean = 0;
+    for (int i = 1; i <= n / 2; ++i) {
+      largestMean = std::max(largestMean, 0.5 * (generated.y[i] + generated.y[n + 1 - i]));
+      mirror.x[n + 1 - i] = mirror.x[i];
+      mirror.y[n + 1 - i] = -mirror.y[i];
+    }
+    EXPECT_GT(largestMean, 0.0);  // the rounding that once read as camber
+    EXPECT_LT(largestMean, 1e-15);
+    const AirfoilCharacteristics c = ComputeAirfoilCharacteristics(generated.x, generated.y, n, generated.chord);
+    const AirfoilCharacteristics r = ComputeAirfoilCharacteristics(mirror.x, mirror.y, n, mirror.chord);
+    EXPECT_EQ(*r.camber, 0.0);
+    EXPECT_EQ(*r.camberLocation, *r.thicknessLocation);
+    EXPECT_EQ(*c.camber, 0.0);
+    EXPECT_EQ(*c.camberLocation, *c.thicknessLocation);
+    EXPECT_NEAR(*c.camberLocation, *r.camberLocation, 1e-15);
+    // Thickness 0.12 near 0.3 of the chord (the closed form's station of maximum thickness is
+    // 0.2998 before the closing stretch of 1.00893).
+    EXPECT_NEAR(*c.thickness, 0.12, 2e-4);
+    EXPECT_NEAR(*c.camberLocation, 0.3, 0.03);
+  }
+}
+
+// Camber counts from 1e-9 of the chord up; below it the location is that of the thickness.
+TEST(AirfoilCharacteristics, CamberFromOneBillionthOfTheChordUp) {
+  const struct {
+    double mean;
+    bool counts;
+  } cases[] = {{0.4e-9, false}, {0.999e-9, false}, {1.001e-9, true}, {5e-9, true}, {1e-4, true}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.mean);
+    // The mirror image of the Part's edge case with the pair at x = 0.6 lifted by the mean.
+    Set s = setOf({{1, 0}, {0.6, -0.05}, {0.3, -0.06}, {0.1, -0.04}, {0, 0}, {0.1, 0.04}, {0.3, 0.06},
+                   {0.6, 0.05}, {1, 0}});
+    s.y[2] += k.mean;
+    s.y[8] += k.mean;
+    const AirfoilCharacteristics c = ComputeAirfoilCharacteristics(s.x, s.y, s.n, s.chord);
+    EXPECT_EQ(*c.camber, k.counts ? s.y[2] / 2 + s.y[8] / 2 : 0.0);
+    EXPECT_DOUBLE_EQ(*c.camberLocation, k.counts ? 0.6 : 0.3);
+  }
 }
 
 TEST(AirfoilCharacteristics, ExtentScalesInPlaceWithoutShifting) {

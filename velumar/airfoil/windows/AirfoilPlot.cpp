@@ -3,6 +3,7 @@
 #include "forms/build.h"
 #include "forms/vbcolor.h"
 #include "numtext/numtext.h"
+#include "velumar/airfoil/AirfoilCharacteristics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -80,6 +81,12 @@ class Plot {
         m = v;
         k = i;
       }
+    }
+    // Rounding in the points of a symmetric section is no camber (world units are fractions of
+    // the chord).
+    if (m < kNoCamberBelow) {
+      m = 0;
+      k = 0;
     }
     double sx = k > 0 ? X(k) : f_.X(0);
     if (style_.noCamberTicks == NoCamberTicks::AtLeftEdge && m <= 1e-6) sx = 0;

@@ -33,8 +33,8 @@ struct DrawOptions {
 enum class BlockOrder { OutlineFirst, GridFirst };
 
 // Where the maximum-camber ticks stand for a section without camber: at x = 0 when no pair
-// mean is positive, or (the 4-digit window) at the picture's left edge whenever the largest
-// mean is 1e-6 or less.
+// mean reaches kNoCamberBelow (of the chord), or (the 4-digit window) at the picture's left
+// edge whenever the largest mean is 1e-6 or less.
 enum class NoCamberTicks { AtOrigin, AtLeftEdge };
 
 struct PlotStyle {

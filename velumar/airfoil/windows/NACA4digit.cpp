@@ -107,7 +107,7 @@ NACA4digit::NACA4digit() : forms::ChildForm("NACA4digit", kNACA4digitCaption, 12
   });
   for (forms::CheckBox* box : draw_.boxes()) {
     if (box == draw_.points)
-      connect(box, &forms::CheckBox::click, this, [this] { Regenerate(countInNpts()); });
+      connect(box, &forms::CheckBox::click, this, [this] { regenerateWithCount(countInNpts()); });
     else
       connect(box, &forms::CheckBox::click, this, [this] { Regenerate(); });
   }
@@ -123,7 +123,7 @@ void NACA4digit::activate() {
   ChordLength_->setText8(numtext::printForm(PublicStuff.Chord));
   PublicStuff.Reynolds = PublicStuff.ReynoldsPerLength * PublicStuff.Chord;
   ChordUnits_->setText(PublicStuff.UnitSystem == "English" ? "ft" : "m");
-  Regenerate(countInNpts());
+  regenerateWithCount(countInNpts());
 }
 
 // The leading number of Npts, to the nearest integer (halves to even), within 5..401.
@@ -143,12 +143,22 @@ void NACA4digit::Split() {
   NACA4digitseries_->setText8(fourDigits(*v));
 }
 
-void NACA4digit::Regenerate(std::optional<std::int16_t> count) {
+// The count belongs to the window's box, not to the designation: a refused designation makes
+// no section but does not keep another window's count for the next one. The points of the
+// current airfoil then no longer match a changed count, so that airfoil is dropped (its name
+// emptied, which the analysis windows report as no airfoil selected) rather than analysed
+// with points of which only some belong to it.
+void NACA4digit::regenerateWithCount(std::int16_t n) {
+  const bool changed = n != PublicStuff.AirfoilPointCount;
+  PublicStuff.AirfoilPointCount = n;
+  if (!Regenerate() && changed) PublicStuff.AirfoilName.clear();
+}
+
+bool NACA4digit::Regenerate() {
   const std::optional<int> v = designationValue(NACA4digitseries_);
-  if (!v) return;
-  if (count) PublicStuff.AirfoilPointCount = *count;
+  if (!v) return false;
   const std::optional<ClosedFormExtras> extras = ComputeNaca4Coordinates(fourDigits(*v), PublicStuff.AirfoilPointCount);
-  if (!extras) return;
+  if (!extras) return false;
   extras_.show(*extras);
   PlotStyle style;
   style.order = BlockOrder::OutlineFirst;
@@ -156,6 +166,7 @@ void NACA4digit::Regenerate(std::optional<std::int16_t> count) {
   style.noCamberTicks = NoCamberTicks::AtLeftEdge;
   DrawAirfoil(*N4Pic_, draw_.options(), PublicStuff.AirfoilX, PublicStuff.AirfoilY, PublicStuff.AirfoilPointCount,
               style);
+  return true;
 }
 
 void NACA4digit::nptsEnter() {
@@ -163,7 +174,8 @@ void NACA4digit::nptsEnter() {
   if (numtext::leadingNumber(Npts_->text8()) < 5) Npts_->setText8("5");
   const std::optional<std::int16_t> n = numtext::roundToInt16(numtext::leadingNumber(Npts_->text8()));
   Split();
-  Regenerate(n);
+  if (n) regenerateWithCount(*n);
+  else Regenerate();
 }
 
 // The chord and its Reynolds number; the analysis divides by both, so a chord that is not a

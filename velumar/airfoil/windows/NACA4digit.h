@@ -28,10 +28,10 @@ class NACA4digit : public forms::ChildForm {
   // new section.
   void activate() override;
 
-  // The section of the designation with AirfoilPointCount points (or with `count`, which then
-  // becomes AirfoilPointCount), its extras and its drawing. Nothing happens while the
-  // designation is not a whole number from 0 to 9999.
-  void Regenerate(std::optional<std::int16_t> count = std::nullopt);
+  // The section of the designation with AirfoilPointCount points, its extras and its drawing.
+  // Nothing happens while the designation is not a whole number from 0 to 9999; the result
+  // says whether a section was made.
+  bool Regenerate();
   // The digit boxes from the designation, which is rewritten with four digits ("12" becomes
   // "0012"); the boxes' change handlers do not run meanwhile.
   void Split();
@@ -49,6 +49,8 @@ class NACA4digit : public forms::ChildForm {
   forms::PictureBox* N4Pic_;
 
   std::int16_t countInNpts() const;
+  // AirfoilPointCount := n, whatever the designation holds, and Regenerate.
+  void regenerateWithCount(std::int16_t n);
   void nptsEnter();
   void chordLengthEnter();
   void firstDigitChanged();

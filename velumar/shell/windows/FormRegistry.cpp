@@ -1,5 +1,7 @@
 #include "velumar/shell/windows/FormRegistry.h"
 
+#include "forms/cascade.h"
+
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -33,6 +35,8 @@ forms::ChildForm* FormRegistry::load(FormKind kind) {
   frame->setAttribute(Qt::WA_DeleteOnClose);
   frame->hide();
   form->attach(frame);
+  form->placeFrame(forms::cascadePosition(created_++, frame->size(), area_->viewport()->size(),
+                                          forms::titleBarHeight(frame)));
   forms_[kind] = form;
   form->load();
   return form;

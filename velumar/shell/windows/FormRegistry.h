@@ -1,6 +1,8 @@
 // Velumar's child windows: loaded on first use and then reused, hidden with their state kept,
 // unloaded by their close box (the next showing starts from the defaults), and told when they
-// become the active child window.
+// become the active child window. A window opens where the platform puts a new child window,
+// the next place of the cascade (forms::cascadePosition); a window that has a place of its own
+// moves there in its load or activation.
 #pragma once
 
 #include "forms/ChildForm.h"
@@ -59,6 +61,7 @@ class FormRegistry : public QObject {
   Factory factory_;
   std::map<FormKind, QPointer<forms::ChildForm>> forms_;
   QPointer<QMdiSubWindow> lastActive_;
+  int created_ = 0;  // child windows created so far: each takes the next place of the cascade
   void onActivated(QMdiSubWindow* w);
 };
 

@@ -219,6 +219,38 @@ class AirfoilPlotTest : public QObject {
     QCOMPARE(count(pic.calls(), Call::Line), 0);
   }
 
+  // The closed-form NACA 0012 has pair means of about 1e-17 (rounding of the cosine spacing):
+  // no camber, so the ticks stand at x = 0 with m = 0. A mean from 1e-9 of the chord up counts.
+  void roundingInASymmetricSectionIsNoCamber() {
+    forms::PictureBox pic;
+    pic.setSizeTwips(9180, 6060);
+    const Mapping m{9180, 6060};
+    const auto camberTicks = [&] {
+      std::vector<Call> l;
+      for (const Call& c : pic.calls())
+        if (c.op == Call::Line) l.push_back(c);
+      return l;
+    };
+    for (int n : {61, 161, 401}) {
+      PointArray x{}, y{};
+      naca4Points(naca4Parameters("0012"), n, x, y);
+      DrawAirfoil(pic, only(&DrawOptions::maxCamber), x, y, n, {});
+      auto c = camberTicks();
+      QCOMPARE(int(c.size()), 2);
+      QVERIFY2(std::fabs(c[0].x1 - m.X(0)) < 1e-9, qPrintable(QString::number(n)));
+      QVERIFY(std::fabs(c[0].y1 - m.Y(-0.01)) < 1e-9 && std::fabs(c[1].y1 - m.Y(0.01)) < 1e-9);
+      // Lifted by 2e-9 of the chord at the pair nearest x = 0.5: camber there.
+      int k = 1;
+      for (int i = 1; i <= n / 2; ++i)
+        if (std::fabs(x[i] - 0.5) < std::fabs(x[k] - 0.5)) k = i;
+      y[k] += 2e-9;
+      y[n + 1 - k] += 2e-9;
+      DrawAirfoil(pic, only(&DrawOptions::maxCamber), x, y, n, {});
+      c = camberTicks();
+      QVERIFY(std::fabs(c[0].x1 - m.X(x[k])) < 1e-9);
+    }
+  }
+
   void blockOrdersAndTheChordDivisor() {
     resetToProcessStart();
     ComputeNaca4Coordinates("4412", 41);

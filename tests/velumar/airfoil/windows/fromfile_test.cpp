@@ -7,12 +7,15 @@
 
 #include "forms/PictureBox.h"
 #include "forms/vbcolor.h"
+#include "velumar/airfoil/Naca4Generator.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QTimer>
+#include <algorithm>
 
 using namespace velumar;
 using coordtest::Window;
@@ -151,6 +154,46 @@ class FromfileWindowTest : public QObject {
         ++ticks;
     QCOMPARE(ticks, 2);
     testsupport::saveShot(w.form()->frame(), "fromfile_naca2412");
+  }
+
+  // The closed-form NACA 0012 written to every bit: the pairs' means of about 1e-17 are no
+  // camber. The boxes show what a section without camber gives (camber 0 at the location of
+  // the maximum thickness) and the camber ticks stand at x = 0, as for the exact mirror image.
+  void aSymmetricSectionReadsNoCamber() {
+    testsupport::VelumarFixture app;
+    forms::MessageRecorder messages;
+    Window w(app);
+    for (int n : {61, 161, 401}) {
+      PointArray x{}, y{};
+      naca4Points(naca4Parameters("0012"), n, x, y);
+      QByteArray text = "NACA 0012\r\n";
+      for (int i = 1; i <= n; ++i)
+        text += QByteArray::number(x[i], 'g', 17) + " " + QByteArray::number(y[i], 'g', 17) + "\r\n";
+      app.appFolder().write("n0012.dat", text);
+      QVERIFY(w.form()->ReadFile(app.appFolder().file("n0012.dat").toStdString(), 2, n));
+      QCOMPARE(int(PublicStuff.AirfoilPointCount), n);
+      // The rounding is still there after the scaling.
+      double largestMean = 0;
+      for (int i = 1; i <= n / 2; ++i)
+        largestMean = std::max(largestMean, 0.5 * (PublicStuff.AirfoilY[i] + PublicStuff.AirfoilY[n + 1 - i]));
+      QVERIFY2(largestMean > 0 && largestMean < 1e-15, qPrintable(QString::number(largestMean)));
+      QCOMPARE(w.text("airfthk"), QString("0.12"));
+      QCOMPARE(w.text("airfcmb"), QString("0.0"));
+      QCOMPARE(w.text("airfcmbloc"), w.text("airfthkloc"));
+      QVERIFY2(std::fabs(numtext::leadingNumber(w.text("airfcmbloc").toStdString()) - 0.3) < 0.03,
+               qPrintable(w.text("airfcmbloc")));
+      // The camber ticks: at x = 0, from 0.01 to 0.15 above and below the chord line.
+      const double W = 9105, H = 5472, r = 1.3 * H / W, X0 = 0.15 / 1.3 * W;
+      const auto Y = [&](double v) { return (1 - (v + 0.5 * r) / r) * H; };
+      int ticks = 0;
+      for (const auto& c : w.form()->picture()->calls())
+        if (c.op == forms::PictureBox::Call::Line && std::fabs(c.x1 - X0) < 1e-6 && c.x1 == c.x2 &&
+            ((std::fabs(c.y1 - Y(-0.01)) < 1e-6 && std::fabs(c.y2 - Y(-0.15)) < 1e-6) ||
+             (std::fabs(c.y1 - Y(0.01)) < 1e-6 && std::fabs(c.y2 - Y(0.15)) < 1e-6)))
+          ++ticks;
+      QCOMPARE(ticks, 2);
+      if (n == 61) testsupport::saveShot(w.form()->frame(), "fromfile_naca0012_no_camber");
+    }
   }
 
   // The public method reads SelectedFileName with the first data line and count in the shared
@@ -466,8 +509,8 @@ class FromfileWindowTest : public QObject {
     QVERIFY(std::fabs(numtext::leadingNumber(w.text("mousey").toStdString())) < 0.2);
   }
 
-  // Closing the window with its close box unloads it and its previewer; the next showing
-  // starts from the defaults.
+  // Closing the window with its close box unloads it and its previewer, an ordinary top-level
+  // window that this window owns; the next showing starts from the defaults.
   void closingTheWindowUnloadsItsPreviewer() {
     testsupport::VelumarFixture app;
     forms::MessageRecorder messages;
@@ -476,9 +519,15 @@ class FromfileWindowTest : public QObject {
     w.browse(coordtest::reference("naca4412.dat"));
     QPointer<FilePreviewer> previewer = w.previewer();
     QVERIFY(previewer);
+    QVERIFY(previewer->isWindow());
+    QVERIFY(previewer->isVisible());
+    QVERIFY(!app.main().mdiArea()->subWindowList().contains(qobject_cast<QMdiSubWindow*>(previewer->parentWidget())));
     w.form()->frame()->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!previewer);
+    // Gone as soon as the event loop has run once more.
+    QTRY_VERIFY(!previewer);
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    QVERIFY(std::none_of(tops.begin(), tops.end(),
+                         [](const QWidget* t) { return t->isVisible() && t->windowTitle() == "File Previewer"; }));
     QVERIFY(!app.forms().find(FormKind::Fromfile));
     w.open();
     QCOMPARE(w.text("NFp"), QString());

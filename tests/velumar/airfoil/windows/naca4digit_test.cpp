@@ -4,7 +4,10 @@
 #include "forms/PictureBox.h"
 #include "forms/controls.h"
 #include "forms/vbcolor.h"
+#include "numtext/numtext.h"
 #include "support/velumar_support.h"
+#include "velumar/airfoil/Naca4Generator.h"
+#include "velumar/airfoil/windows/Fromfile.h"
 #include "velumar/airfoil/windows/NACA4digit.h"
 #include "velumar/shell/PublicStuff.h"
 
@@ -13,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace velumar;
@@ -58,6 +62,28 @@ class Window {
   testsupport::VelumarFixture& app_;
   NACA4digit* form_ = nullptr;
 };
+
+// A coordinate file of the closed-form section of `designation` with n points (a title line,
+// then one pair a line), in the program's folder; returns its path.
+QString sectionFile(testsupport::VelumarFixture& app, const char* designation, int n) {
+  PointArray x{}, y{};
+  naca4Points(naca4Parameters(designation), n, x, y);
+  QByteArray text = QByteArray("NACA ") + designation + " from a file\r\n";
+  for (int i = 1; i <= n; ++i)
+    text += QByteArray::fromStdString(numtext::generalForm(x[i]) + " " + numtext::generalForm(y[i])) + "\r\n";
+  app.appFolder().write("section.dat", text);
+  return app.appFolder().file("section.dat");
+}
+
+// Whether the current airfoil is the closed-form section of `designation` with n points.
+bool currentAirfoilIs(const char* designation, int n) {
+  PointArray x{}, y{};
+  naca4Points(naca4Parameters(designation), n, x, y);
+  if (PublicStuff.AirfoilPointCount != n) return false;
+  for (int i = 1; i <= n; ++i)
+    if (PublicStuff.AirfoilX[i] != x[i] || PublicStuff.AirfoilY[i] != y[i]) return false;
+  return true;
+}
 
 }  // namespace
 
@@ -176,6 +202,61 @@ class Naca4DigitWindowTest : public QObject {
       w.reactivate();
       QCOMPARE(PublicStuff.AirfoilName, std::string("kept"));
     }
+  }
+
+  // The count in the box is stored whatever the designation holds: a designation left
+  // uncommitted and not a number does not make the window's next section take the count that
+  // another window left. Meanwhile the points of the current airfoil no longer match the
+  // count, so no airfoil is selected.
+  void theCountInTheBoxIsStoredWhateverTheDesignationHolds() {
+    testsupport::VelumarFixture app;
+    forms::MessageRecorder messages;
+    Window w(app);
+    QCOMPARE(w.text("Npts"), QString("181"));
+    w.type("NACA4digitseries", "x");
+    auto* file = qobject_cast<Fromfile*>(app.forms().show(FormKind::Fromfile));
+    QVERIFY(file);
+    QVERIFY(file->ReadFile(sectionFile(app, "0012", 61).toStdString(), 2, 61));
+    QCOMPARE(int(PublicStuff.AirfoilPointCount), 61);
+    QCOMPARE(PublicStuff.AirfoilName, std::string("NACA 0012 from a file"));
+    w.open();
+    QCOMPARE(app.main().mdiArea()->activeSubWindow(), w.form()->frame());
+    QCOMPARE(int(PublicStuff.AirfoilPointCount), 181);
+    QCOMPARE(PublicStuff.AirfoilName, std::string());
+    // The analysis reports that no airfoil is selected rather than analysing 61 points of a
+    // file and 120 left from an earlier section.
+    QWidget* cp = app.forms().show(FormKind::Airfoilperf1);
+    QTest::mouseClick(cp->findChild<QPushButton*>("computeperformance"), Qt::LeftButton);
+    QCOMPARE(messages.texts(), QStringList({"No airfoil currently selected", "Can't analyze.  No airfoil selected."}));
+    w.open();
+    w.enter("NACA4digitseries", "2412");
+    QCOMPARE(w.text("Npts"), QString("181"));
+    QCOMPARE(PublicStuff.AirfoilName, std::string("NACA 2412"));
+    QVERIFY(currentAirfoilIs("2412", 181));
+
+    // Enter in the count box and the "Points on airfoil" box store the count in the same way.
+    for (const char* commit : {"enter", "points"}) {
+      w.type("NACA4digitseries", "x");
+      QVERIFY(file->ReadFile(sectionFile(app, "0012", 61).toStdString(), 2, 61));
+      w.open();
+      w.type("Npts", "101");
+      if (commit == std::string("enter"))
+        QTest::keyClick(w.box("Npts"), Qt::Key_Return);
+      else
+        w.toggle("Airfoilpts");
+      QCOMPARE(int(PublicStuff.AirfoilPointCount), 101);
+      QCOMPARE(PublicStuff.AirfoilName, std::string());
+      w.enter("NACA4digitseries", "2412");
+      QVERIFY(currentAirfoilIs("2412", 101));
+      w.type("Npts", "181");
+      w.toggle("Airfoilpts");
+      QVERIFY(currentAirfoilIs("2412", 181));
+    }
+    // An unchanged count with a refused designation leaves the current airfoil as it was.
+    w.type("NACA4digitseries", "x");
+    w.toggle("drwN4grid");
+    QCOMPARE(PublicStuff.AirfoilName, std::string("NACA 2412"));
+    QVERIFY(currentAirfoilIs("2412", 181));
   }
 
   void arrowsAndTheDigitRules_data() {

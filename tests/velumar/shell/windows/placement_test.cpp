@@ -1,0 +1,174 @@
+// Where the child windows open, opened from the menus of a running main window: a window with
+// a place of its own stands there, every other one where the platform puts a new child window
+// (the cascade from the client area's top-left corner), wholly inside the client area.
+#include "forms/MessageBox.h"
+#include "forms/cascade.h"
+#include "forms/twips.h"
+#include "support/velumar_support.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QtTest>
+#include <optional>
+
+using namespace velumar;
+
+namespace {
+
+// The menu commands in menu order, each with the window it shows and where that window's own
+// code puts it (none: the platform's default place).
+struct Command {
+  const char* action;  // null: the "Flight Conditions" menu title
+  FormKind kind;
+  std::optional<QPoint> ownPlace;
+};
+const QPoint kSectionPlace(forms::twipsToPx(12), forms::twipsToPx(72));
+const QPoint kAnalysisPlace(forms::twipsToPx(400), forms::twipsToPx(400));
+const Command kCommands[] = {
+    {nullptr, FormKind::stdatm, std::nullopt},
+    {"mnuAirfoil4digit", FormKind::NACA4digit, kSectionPlace},
+    {"mnuAirfoil4digitM", FormKind::NACA4digitm, kSectionPlace},
+    {"mnuAirfoil5digit", FormKind::NACA5digit, kSectionPlace},
+    {"mnuAirfoil5digitM", FormKind::NACA5digitm, kSectionPlace},
+    {"mnuAirfoil16series", FormKind::NACA16series, kSectionPlace},
+    {"mnuAirfoil6series", FormKind::NACA6series, kSectionPlace},
+    {"mnuAirfoilfile", FormKind::Fromfile, std::nullopt},
+    {"mnuAirfoilperf1", FormKind::Airfoilperf1, kAnalysisPlace},
+    {"mnudragpolar", FormKind::DragPolar, kAnalysisPlace},
+};
+
+// Runs a menu command as the user does: the "Flight Conditions" title by opening its menu,
+// the others by choosing their item.
+void run(frmMain& main, const Command& c) {
+  if (!c.action) {
+    QMenu* menu = main.flightConditionsMenu();
+    menu->popup(main.mapToGlobal(QPoint(10, 10)));
+    QTRY_VERIFY(menu->isVisible());
+    menu->hide();
+    return;
+  }
+  QAction* a = main.findChild<QAction*>(c.action);
+  QVERIFY(a);
+  a->trigger();
+}
+
+QMdiSubWindow* frameOf(testsupport::VelumarFixture& fx, FormKind kind) {
+  forms::ChildForm* f = fx.forms().find(kind);
+  return f ? f->frame() : nullptr;
+}
+
+// The main window at 0, 0 with the given size; returns its client area.
+QRect placeMain(testsupport::VelumarFixture& fx, QSize size) {
+  fx.main().move(0, 0);
+  fx.main().resize(size);
+  QCoreApplication::processEvents();
+  return fx.main().mdiArea()->viewport()->rect();
+}
+
+QString describe(const QMdiSubWindow* w, const QRect& area) {
+  QString s;
+  QDebug(&s) << w->windowTitle() << w->geometry() << "in" << area;
+  return s;
+}
+
+}  // namespace
+
+class PlacementTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() { testsupport::prepareApplication(kProgramTitle); }
+
+  // The ten windows opened in menu order in a main window of 1590 x 1150 pixels at 0, 0: each
+  // lies wholly inside the client area; the section windows and the analysis windows stand
+  // where their own code puts them, Flight Conditions and the coordinate file window where
+  // the cascade does.
+  void tenWindowsInMenuOrderOpenInsideTheClientArea() {
+    testsupport::VelumarFixture fx;
+    forms::MessageRecorder rec;
+    const QRect client = placeMain(fx, {1590, 1150});
+    QMdiArea* area = fx.main().mdiArea();
+    QVERIFY(client.width() >= 1500 && client.height() >= 1000);
+
+    int created = 0;
+    for (const Command& c : kCommands) {
+      run(fx.main(), c);
+      QMdiSubWindow* w = frameOf(fx, c.kind);
+      QVERIFY(w);
+      QVERIFY(w->isVisible());
+      QVERIFY2(client.contains(w->geometry()), qPrintable(describe(w, client)));
+      const QPoint expected =
+          c.ownPlace ? *c.ownPlace : forms::cascadePosition(created, w->size(), client.size(), forms::titleBarHeight(w));
+      QCOMPARE(w->pos(), expected);
+      if (c.kind == FormKind::Fromfile) testsupport::saveShot(&fx.main(), "placement_from_file_opened");
+      ++created;
+    }
+    // Flight Conditions at the corner; the coordinate file window, the eighth window created,
+    // seven title bars down and right (Browse inside the area).
+    const int step = forms::titleBarHeight(frameOf(fx, FormKind::Fromfile));
+    QVERIFY(step >= 15 && step <= 40);
+    QCOMPARE(frameOf(fx, FormKind::stdatm)->pos(), QPoint(0, 0));
+    QCOMPARE(frameOf(fx, FormKind::Fromfile)->pos(), QPoint(7 * step, 7 * step));
+    QPushButton* browse = fx.forms().find(FormKind::Fromfile)->findChild<QPushButton*>("Airfoil_browse");
+    QVERIFY(client.contains(QRect(browse->mapTo(area->viewport(), QPoint(0, 0)), browse->size())));
+    // Opening Drag Polar hid Flight Conditions; every frame, hidden or not, lies inside.
+    for (QMdiSubWindow* w : area->subWindowList())
+      QVERIFY2(client.contains(w->geometry()), qPrintable(describe(w, client)));
+    testsupport::saveShot(&fx.main(), "placement_ten_windows");
+  }
+
+  // In a client area too small for the cascade's place the window is shifted in; in one
+  // smaller than the window it opens at the corner. Windows with a place of their own keep it.
+  void smallClientAreas() {
+    struct Case {
+      QSize main;
+      bool fits;
+    } cases[] = {{{1000, 760}, true}, {{860, 700}, true}, {{700, 500}, false}};
+    for (const Case& c : cases) {
+      testsupport::VelumarFixture fx;
+      forms::MessageRecorder rec;
+      const QRect client = placeMain(fx, c.main);
+      for (const Command& k : kCommands) {
+        if (k.kind == FormKind::Fromfile) break;
+        run(fx.main(), k);
+      }
+      run(fx.main(), kCommands[7]);
+      QMdiSubWindow* w = frameOf(fx, FormKind::Fromfile);
+      QVERIFY(w);
+      if (c.fits) {
+        QVERIFY2(client.contains(w->geometry()), qPrintable(describe(w, client)));
+        QVERIFY(w->pos() != QPoint(0, 0));
+      } else {
+        QVERIFY(w->width() > client.width() && w->height() > client.height());
+        QCOMPARE(w->pos(), QPoint(0, 0));
+      }
+      QCOMPARE(frameOf(fx, FormKind::NACA6series)->pos(), kSectionPlace);
+    }
+  }
+
+  // Closing a window and opening it again gives it the next place of the cascade, as a new
+  // window; hiding and showing keeps it where it was.
+  void reopenedWindowsTakeTheNextPlace() {
+    testsupport::VelumarFixture fx;
+    forms::MessageRecorder rec;
+    placeMain(fx, {1590, 1150});
+    run(fx.main(), kCommands[7]);
+    QMdiSubWindow* w = frameOf(fx, FormKind::Fromfile);
+    QCOMPARE(w->pos(), QPoint(0, 0));
+    w->move(300, 200);
+    fx.forms().hide(FormKind::Fromfile);
+    run(fx.main(), kCommands[7]);
+    QCOMPARE(frameOf(fx, FormKind::Fromfile)->pos(), QPoint(300, 200));
+    QPointer<QMdiSubWindow> closing = frameOf(fx, FormKind::Fromfile);
+    closing->close();
+    QTRY_VERIFY(closing.isNull());
+    run(fx.main(), kCommands[7]);
+    w = frameOf(fx, FormKind::Fromfile);
+    const int step = forms::titleBarHeight(w);
+    QCOMPARE(w->pos(), QPoint(step, step));
+  }
+};
+
+QTEST_MAIN(PlacementTest)
+#include "placement_test.moc"
