@@ -103,7 +103,7 @@ TEST(CoordinateRequests, AfcoordsHoldsBothCountsThenThePoints) {
 }
 
 TEST(CoordinateAnswers, CheckedBeforeTheyAreTaken) {
-  const ExchangeResult good = readCoordinateAnswer(" 6 \r\n 1 0 \r\n .5 -.1 \r\n 0 0 \r\n .1 .05 \r\n .5 .1 \r\n 1 .01 \r\n trailing");
+  const ExchangeResult good = readCoordinateAnswer(" 6 \r\n 1 0 \r\n .5 -.1 \r\n 0 0 \r\n .1 .05 \r\n .5 .1 \r\n 1 .01 \r\n\r\n");
   ASSERT_TRUE(good.ok) << good.message;
   EXPECT_EQ(good.points.count, 6);
   EXPECT_EQ(good.points.x[2], 0.5);
@@ -126,12 +126,37 @@ TEST(CoordinateAnswers, CheckedBeforeTheyAreTaken) {
       {"half a pair", " 6 \r\n 1 0 \r\n .5 -.1 \r\n 0 0 \r\n .1 .05 \r\n .5 .1 \r\n 1 \r\n"},
       {"not a number among the pairs", " 6 \r\n 1 0 \r\n .5 -.1 \r\n 0 x \r\n .1 .05 \r\n .5 .1 \r\n 1 .01 \r\n"},
       {"overflow", " 6 \r\n 1 0 \r\n .5 -.1 \r\n 0 1e999 \r\n .1 .05 \r\n .5 .1 \r\n 1 .01 \r\n"},
+      {"one number more", answerText(6) + " 1 \r\n"},
+      {"text after the pairs", answerText(6) + " trailing"},
+      {"a pair more", answerText(6) + " 0  0 \r\n"},
   };
   for (const auto& b : bad) {
     const ExchangeResult r = readCoordinateAnswer(b.text);
     EXPECT_FALSE(r.ok) << b.what;
     EXPECT_NE(r.message.find("\"dremlit.dat\""), std::string::npos) << b.what << ": " << r.message;
   }
+  EXPECT_NE(readCoordinateAnswer(answerText(6) + " 1 \r\n").message.find("more than the 6 points"), std::string::npos);
+}
+
+// A non-finite number is named for what it is, wherever it stands, rather than taken for a
+// missing point (dremlit once wrote "NaN" fields for a contour it could not re-space).
+TEST(CoordinateAnswers, ANumberThatIsNotFiniteIsNamedAsSuch) {
+  const struct {
+    std::string field;
+    bool inX;
+  } cases[] = {{"NaN", false}, {"NaN", true}, {"-nan", false}, {"Inf", true}, {"-Inf", false}, {"1e999", false},
+               {"-1.5e400", true}};
+  for (const auto& c : cases) {
+    std::string text = " 6 \r\n 1 0 \r\n";
+    text += c.inX ? " " + c.field + " -.1 \r\n" : " .5 " + c.field + " \r\n";
+    text += " 0 0 \r\n .1 .05 \r\n .5 .1 \r\n 1 .01 \r\n";
+    const ExchangeResult r = readCoordinateAnswer(text);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("not finite (" + c.field + ") at point 2"), std::string::npos) << r.message;
+    EXPECT_EQ(r.message.find("missing"), std::string::npos) << r.message;
+  }
+  const ExchangeResult text = readCoordinateAnswer(" 6 \r\n 1 0 \r\n .5 x \r\n");
+  EXPECT_NE(text.message.find("point 2 is missing or not a pair of numbers"), std::string::npos) << text.message;
 }
 
 TEST_F(ExchangeFolder, GeneratorAnswersInTheProgramFolderAndChangesNothingItself) {
@@ -216,8 +241,15 @@ TEST_F(ExchangeFolder, FailuresComeBackAsMessagesAndTheOldAnswerStays) {
 }
 
 TEST_F(ExchangeFolder, ARequestThatCannotBeWrittenIsAMessage) {
+  // A folder that is not there: its lock file cannot be made.
   setProgramFolder((dir_ / "no such folder").string());
-  const ExchangeResult r = GeneratorExchange(modified4Defaults());
+  ExchangeResult r = GeneratorExchange(modified4Defaults());
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.message.find("no such folder/exchange.lock"), std::string::npos) << r.message;
+  // A folder in the way of the request.
+  setProgramFolder(dir_.string());
+  fs::create_directory(dir_ / "af3.dat");
+  r = GeneratorExchange(modified4Defaults());
   EXPECT_FALSE(r.ok);
   EXPECT_NE(r.message.find("af3.dat"), std::string::npos) << r.message;
   setProgramFolder("");

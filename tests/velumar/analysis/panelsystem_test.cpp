@@ -151,8 +151,14 @@ TEST(SolvePanelSystem, FailuresAreReportedAndChangeNothing) {
       {"ends without an answer", false, "echo 'cannot read matrix.dat' >&2\nexit 3\n", "", "cannot read matrix.dat"},
       {"short answer", false, "printf ' 1 \\r\\n' > soln.dat\n", "", "holds only 1 of the 2 numbers expected"},
       {"text in the answer", false, "printf ' 1 \\r\\n x \\r\\n' > soln.dat\n", "", "not a number"},
-      {"NaN in the answer", false, "printf '1\\r\\nnan\\r\\n' > soln.dat\n", "", "not a number"},
-      {"answer beyond a double", false, "printf '1\\r\\n1e999\\r\\n' > soln.dat\n", "", "not a number"},
+      {"NaN in the answer", false, "printf '1\\r\\nnan\\r\\n' > soln.dat\n", "", "not finite (nan) in place of number 2"},
+      {"answer beyond a double", false, "printf '1\\r\\n1e999\\r\\n' > soln.dat\n", "", "not finite (1e999)"},
+      {"answer too long", false, "printf '1\\r\\n1\\r\\n1\\r\\n' > soln.dat\n", "",
+       "\"soln.dat\" written by stavix holds more than the 2 numbers expected"},
+      {"factors too long", true, "", "printf '2 .5 4 3 0' > lumatrix.dat\nprintf '1\\r\\n1\\r\\n' > soln.dat\n",
+       "\"lumatrix.dat\" written by pardune holds more than the 4 numbers expected"},
+      {"solver fails after a partial answer", false, "printf ' 1 \\r\\n 1' > soln.dat\necho 'stavix: disk full' >&2\nexit 1\n",
+       "", "wrote \"soln.dat\" but ended with status 1, so its answer was not used: stavix: disk full"},
       {"factors not written", true, "", "printf '1\\r\\n1\\r\\n' > soln.dat\n", "lumatrix.dat"},
       {"factors short", true, "", "printf '2 .5 4' > lumatrix.dat\nprintf '1\\r\\n1\\r\\n' > soln.dat\n",
        "\"lumatrix.dat\" written by pardune holds only 3 of the 4 numbers expected"},
@@ -187,6 +193,12 @@ TEST(SolvePanelSystem, AFolderThatCannotBeWrittenIsReported) {
   setProgramFolder((folder.dir() / "no such folder").string());
   linalg::Matrix a = augmented({{2, 1, 3}, {4, 5, 9}});
   std::optional<std::string> err = SolvePanelSystem(2, a);
+  ASSERT_TRUE(err);
+  EXPECT_NE(err->find("no such folder/exchange.lock"), std::string::npos) << *err;
+  EXPECT_EQ(a(3, 1), 3.0);
+  setProgramFolder(folder.dir().string());
+  fs::create_directory(folder.dir() / "matrix.dat");
+  err = SolvePanelSystem(2, a);
   ASSERT_TRUE(err);
   EXPECT_NE(err->find("matrix.dat"), std::string::npos) << *err;
   EXPECT_EQ(a(3, 1), 3.0);
