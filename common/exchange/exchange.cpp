@@ -175,6 +175,7 @@ std::optional<std::string> writeFilesAtomically(const std::vector<FileContent>& 
     std::string temp = f.path + ".tmp" + suffix;
     ::unlink(temp.c_str());
     if (auto err = writeThrough(temp, f.content, O_EXCL | O_NOFOLLOW, true)) {
+      ::unlink(temp.c_str());  // a part written before the failure (a folder in the way stays)
       removeTemps();
       return err;
     }
