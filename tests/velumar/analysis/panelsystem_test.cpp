@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <sys/stat.h>
 
 using namespace velumar;
 using namespace paneltest;
@@ -333,4 +334,38 @@ TEST(Sweep, CachedPathChecksItsFactors) {
   for (int i = 1; i <= 61; ++i) anyPositive = anyPositive || PublicStuff.NodeCp[i] > 0;
   ASSERT_FALSE(anyPositive);
   EXPECT_EQ(stagnation, 17);
+}
+
+// A FIFO in place of matrix.dat, soln.dat or lumatrix.dat (before the start, or put there by
+// the solver as its answer): a message naming the file, at once, and nothing changed.
+TEST(SolvePanelSystem, AFifoInPlaceOfAnExchangeFileIsAMessageNotAHang) {
+  const struct {
+    const char* fifo;
+    bool sweep;
+    std::string stavix;  // a stand-in's script; empty: the real program
+  } cases[] = {{"matrix.dat", false, ""},
+               {"soln.dat", false, ""},
+               {"lumatrix.dat", true, ""},
+               {"soln.dat", false, "rm -f soln.dat && mkfifo soln.dat\n"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.fifo) + (c.stavix.empty() ? "" : " made by the solver"));
+    SolverFolder folder;
+    if (c.stavix.empty())
+      ASSERT_EQ(::mkfifo(folder.path(c.fifo).c_str(), 0600), 0);
+    else
+      folder.writeScript("stavix", c.stavix);
+    PublicStuff.SweepMode = c.sweep ? "True" : "";
+    PublicStuff.FactorsStale = "True";
+    linalg::Matrix a = augmented({{2, 1, 3}, {4, 5, 9}});
+    const auto t0 = std::chrono::steady_clock::now();
+    std::optional<std::string> err = SolvePanelSystem(2, a);
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(1000));
+    ASSERT_TRUE(err);
+    EXPECT_TRUE(err->find(std::string(c.fifo) + "\" is not a regular file") != std::string::npos ||
+                err->find(std::string(c.fifo) + "\" cannot be read: it is not a regular file") != std::string::npos)
+        << *err;
+    EXPECT_EQ(a(3, 1), 3.0);
+    EXPECT_EQ(PublicStuff.FactorsStale, "True");
+    EXPECT_TRUE(fs::is_fifo(folder.path(c.fifo)));
+  }
 }
