@@ -32,8 +32,9 @@
 // A contour that cannot be re-spaced (a missing or short file, a field that is not a finite
 // number, fewer than 4 distinct points, no x-extent, an x-extent too small beside the
 // section's height for the scaled points to be numbers) writes nothing, prints a short reason
-// on standard error and ends with a non-zero exit status; so does an answer that would hold a
-// number that is not finite (checked before the file is written).
+// on standard error and ends with a non-zero exit status; so do an "afcoords.dat" or
+// "dremlit.dat" that is not a regular file and an answer that would hold a number that is not
+// finite (checked before the file is written).
 #pragma once
 
 #include <string>
