@@ -444,7 +444,8 @@ WaitResult WaitForOutputFile(const std::string& path, const FileStamp& recorded,
     // Look at the process before the file: a program that has ended and left the old file
     // will not write it any more.
     bool ended = program && program->finished();
-    if (!(stampOf(path) == recorded)) return program ? awaitEnd(*program, who, file, startTime, options) : WaitResult{true, {}};
+    if (!(stampOf(path) == recorded))
+      return program ? awaitEnd(*program, who, file, startTime, options) : WaitResult{true, {}};
     if (ended) {
       std::string reason = program->errorText();
       std::string m = who + " ended without writing \"" + file + "\"";

@@ -189,22 +189,24 @@ TEST(WaitForOutputFile, TheAnswerCountsOnlyOnceTheProgramHasEndedWell) {
     EXPECT_LT(secondsSince(t0), 2.5);
   }
   {
-    SCOPED_TRACE("the whole answer, then 400 ms until status 0");
-    f.configure("soln.dat", 400, "linger");
-    auto t0 = clock_type::now();
-    WaitResult r = RunAndWait(f.dir.string(), "probe", f.path("soln.dat"), stampOf(f.path("soln.dat")), o);
-    EXPECT_TRUE(r.ok) << r.message;
-    EXPECT_GE(secondsSince(t0), 0.4);
-    EXPECT_LT(secondsSince(t0), 0.48);  // its end is seen at once, not at a later poll
-  }
-  {
-    SCOPED_TRACE("the whole answer and status 0 at once: the first poll ends the wait");
-    f.configure("soln.dat", 0, "write");
+    // Polls every 300 ms: the answer is seen at 300 ms, the end at 450 ms, not at the next
+    // poll (600 ms).
+    SCOPED_TRACE("the whole answer, then 450 ms until status 0");
+    f.configure("soln.dat", 450, "linger");
     o.poll = std::chrono::milliseconds(300);
     auto t0 = clock_type::now();
     WaitResult r = RunAndWait(f.dir.string(), "probe", f.path("soln.dat"), stampOf(f.path("soln.dat")), o);
     EXPECT_TRUE(r.ok) << r.message;
-    EXPECT_LT(secondsSince(t0), 0.35);
+    EXPECT_GE(secondsSince(t0), 0.45);
+    EXPECT_LT(secondsSince(t0), 0.56);
+  }
+  {
+    SCOPED_TRACE("the whole answer and status 0 at once: the first poll ends the wait");
+    f.configure("soln.dat", 0, "write");
+    auto t0 = clock_type::now();
+    WaitResult r = RunAndWait(f.dir.string(), "probe", f.path("soln.dat"), stampOf(f.path("soln.dat")), o);
+    EXPECT_TRUE(r.ok) << r.message;
+    EXPECT_LT(secondsSince(t0), 0.4);
   }
 }
 

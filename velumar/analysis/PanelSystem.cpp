@@ -18,7 +18,7 @@ std::optional<std::string> readNumbers(const std::string& path, const std::strin
                                        std::size_t count, std::vector<double>& values) {
   std::string why;
   auto text = exchange::readFile(path, &why);
-  if (!text) return "Could not read \"" + file + "\" written by " + program + ": " + why + ".";
+  if (!text) return why + ".";
   const std::string& answer = *text;
   exchange::FreeFormatReader reader(answer);
   values.clear();
