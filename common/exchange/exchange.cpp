@@ -246,27 +246,6 @@ std::optional<std::string> readFile(const std::string& path, std::string* why) {
   return text;
 }
 
-std::string_view fieldOf(std::string_view text, std::size_t index) {
-  std::size_t pos = 0;
-  for (std::size_t k = 0;; ++k) {
-    while (pos < text.size() && isSeparator(text[pos])) ++pos;
-    std::size_t end = pos;
-    while (end < text.size() && !isSeparator(text[end])) ++end;
-    if (pos >= text.size() || k == index) return text.substr(pos, end - pos);
-    pos = end;
-  }
-}
-
-bool isNonFiniteNumber(std::string_view field) {
-  std::string lower;
-  for (char c : field) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
-  if (!lower.empty() && (lower[0] == '+' || lower[0] == '-')) lower.erase(0, 1);
-  if (lower == "nan" || lower == "inf" || lower == "infinity" || lower.rfind("nan(", 0) == 0) return true;
-  // A number too large for a double: the leading number overflows and nothing follows it.
-  return std::isinf(numtext::leadingNumber(field)) &&
-         field.find_first_not_of("+-.0123456789eEdD") == std::string_view::npos;
-}
-
 ExchangeText& ExchangeText::number(double v) {
   text_ += numtext::printField(v);
   return *this;
@@ -497,6 +476,28 @@ std::optional<std::string> ExchangeLock::acquire(const std::string& folder, std:
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(limit).count();
   return "Another program is using the exchange files in \"" + folder + "\" and did not let them go within " +
          std::to_string(seconds) + " seconds.";
+}
+
+
+std::string_view fieldOf(std::string_view text, std::size_t index) {
+  std::size_t pos = 0;
+  for (std::size_t k = 0;; ++k) {
+    while (pos < text.size() && isSeparator(text[pos])) ++pos;
+    std::size_t end = pos;
+    while (end < text.size() && !isSeparator(text[end])) ++end;
+    if (pos >= text.size() || k == index) return text.substr(pos, end - pos);
+    pos = end;
+  }
+}
+
+bool isNonFiniteNumber(std::string_view field) {
+  std::string lower;
+  for (char c : field) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+  if (!lower.empty() && (lower[0] == '+' || lower[0] == '-')) lower.erase(0, 1);
+  if (lower == "nan" || lower == "inf" || lower == "infinity" || lower.rfind("nan(", 0) == 0) return true;
+  // A number too large for a double: the leading number overflows and nothing follows it.
+  return std::isinf(numtext::leadingNumber(field)) &&
+         field.find_first_not_of("+-.0123456789eEdD") == std::string_view::npos;
 }
 
 }  // namespace exchange

@@ -64,12 +64,6 @@ std::optional<std::string> writeFilesAtomically(const std::vector<FileContent>& 
 // file (the reason then goes to `why` when it is given).
 std::optional<std::string> readFile(const std::string& path, std::string* why = nullptr);
 
-// Field `index` (from 0) of a free-format text, as FreeFormatReader splits it (empty past the
-// end), and whether a field is a number that is not finite ("NaN", "Inf", "-inf", or a value
-// beyond the largest double) rather than text: the two reasons a reader refuses a field.
-std::string_view fieldOf(std::string_view text, std::size_t index);
-bool isNonFiniteNumber(std::string_view field);
-
 // Builds the lines of an exchange file: numbers in the print form with their trailing
 // blank, lines ended by CR LF.
 class ExchangeText {
@@ -191,5 +185,14 @@ class ExchangeLock {
  private:
   int fd_ = -1;
 };
+
+// ---------------------------------------------------------------------------------------
+// Fields of an answer that a reader refused
+
+// Field `index` (from 0) of a free-format text, as FreeFormatReader splits it (empty past the
+// end), and whether a field is a number that is not finite ("NaN", "Inf", "-inf", or a value
+// beyond the largest double) rather than text: the two reasons a reader refuses a field.
+std::string_view fieldOf(std::string_view text, std::size_t index);
+bool isNonFiniteNumber(std::string_view field);
 
 }  // namespace exchange
