@@ -2,12 +2,15 @@
 
 #include "numtext/numtext.h"
 
+#include <cctype>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <csignal>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -73,41 +76,173 @@ std::string joinPath(std::string_view folder, std::string_view name) {
   return p;
 }
 
-std::optional<std::string> writeFile(const std::string& path, std::string_view content) {
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return "Could not write \"" + path + "\": " + std::strerror(errno) + ".";
-  std::size_t written = std::fwrite(content.data(), 1, content.size(), f);
-  int writeErr = (written != content.size()) ? errno : 0;
-  if (std::fflush(f) != 0 && writeErr == 0) writeErr = errno ? errno : EIO;
-  if (std::fclose(f) != 0 && writeErr == 0) writeErr = errno ? errno : EIO;
-  if (writeErr != 0) return "Could not write \"" + path + "\": " + std::strerror(writeErr) + ".";
+namespace {
+
+std::string notRegular(const std::string& path) { return "\"" + path + "\" is not a regular file"; }
+
+// Opens `path` without ever blocking (a FIFO without a partner would block an ordinary
+// open), makes sure, when `regularOnly`, that what was opened is a regular file, and then
+// makes the descriptor blocking again. -1 with `why` set on failure.
+int openWithoutBlocking(const std::string& path, int flags, bool regularOnly, std::string& why) {
+  const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    why = std::strerror(errno);
+    return -1;
+  }
+  struct stat st {};
+  if (regularOnly && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+    ::close(fd);
+    why = "it is not a regular file";
+    return -1;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
+int openRegular(const std::string& path, int flags, std::string& why) {
+  return openWithoutBlocking(path, flags, true, why);
+}
+
+// Writes all of `content` and closes `fd`; the error number of the first failure, or 0.
+int writeAndClose(int fd, std::string_view content) {
+  int err = 0;
+  std::size_t done = 0;
+  while (done < content.size()) {
+    const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      err = n < 0 ? errno : EIO;
+      break;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (::close(fd) != 0 && err == 0) err = errno ? errno : EIO;
+  return err;
+}
+
+std::string couldNotWrite(const std::string& path, const std::string& why) {
+  return "Could not write \"" + path + "\": " + why + ".";
+}
+
+// Writes `content` to `path` through a descriptor opened with `flags` (create, and truncate
+// or exclusive), when `regularOnly` only into a regular file.
+std::optional<std::string> writeThrough(const std::string& path, std::string_view content, int flags,
+                                        bool regularOnly) {
+  std::string why;
+  const int fd = openWithoutBlocking(path, O_WRONLY | O_CREAT | flags, regularOnly, why);
+  if (fd < 0) return couldNotWrite(path, why);
+  if (const int err = writeAndClose(fd, content)) return couldNotWrite(path, std::strerror(err));
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> checkRegularOrAbsent(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    if (errno == ENOENT) return std::nullopt;
+    return "Could not look at \"" + path + "\": " + std::strerror(errno) + ".";
+  }
+  if (!S_ISREG(st.st_mode)) return notRegular(path) + ", so it cannot serve as an exchange file.";
+  return std::nullopt;
+}
+
+std::optional<std::string> writeFile(const std::string& path, std::string_view content) {
+  return writeThrough(path, content, O_TRUNC, false);
+}
+
+std::optional<std::string> writeExchangeFile(const std::string& path, std::string_view content) {
+  if (auto err = checkRegularOrAbsent(path)) return err;
+  return writeThrough(path, content, O_TRUNC, true);
 }
 
 std::optional<std::string> writeFileAtomically(const std::string& path, std::string_view content) {
-  std::string temp = path + ".tmp" + std::to_string(::getpid());
-  if (auto err = writeFile(temp, content)) {
-    std::remove(temp.c_str());
-    return err;
+  return writeFilesAtomically({{path, content}});
+}
+
+std::optional<std::string> writeFilesAtomically(const std::vector<FileContent>& files) {
+  const std::string suffix = std::to_string(::getpid());
+  for (const FileContent& f : files)
+    if (auto err = checkRegularOrAbsent(f.path)) return err;
+
+  // Every file whole under its temporary name (a stale one of the same name is replaced; a
+  // folder or anything else in the way is a failure).
+  std::vector<std::string> temps;
+  auto removeTemps = [&] {
+    for (const std::string& t : temps) ::unlink(t.c_str());
+  };
+  for (const FileContent& f : files) {
+    std::string temp = f.path + ".tmp" + suffix;
+    ::unlink(temp.c_str());
+    if (auto err = writeThrough(temp, f.content, O_EXCL | O_NOFOLLOW, true)) {
+      ::unlink(temp.c_str());  // a part written before the failure (a folder in the way stays)
+      removeTemps();
+      return err;
+    }
+    temps.push_back(std::move(temp));
   }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    int e = errno;
-    std::remove(temp.c_str());
-    return "Could not replace \"" + path + "\": " + std::strerror(e) + ".";
+
+  // Of several files, each present one keeps a second name until all are in place, so that a
+  // failed rename can put back the ones renamed before it.
+  std::vector<std::string> backups(files.size());
+  auto removeBackups = [&] {
+    for (const std::string& b : backups)
+      if (!b.empty()) ::unlink(b.c_str());
+  };
+  if (files.size() > 1) {
+    for (std::size_t i = 0; i < files.size(); ++i) {
+      if (!stampOf(files[i].path).exists) continue;
+      const std::string backup = files[i].path + ".old" + suffix;
+      ::unlink(backup.c_str());
+      if (::link(files[i].path.c_str(), backup.c_str()) != 0) {
+        const int e = errno;
+        removeBackups();
+        removeTemps();
+        return "Could not keep the previous \"" + files[i].path + "\": " + std::strerror(e) + ".";
+      }
+      backups[i] = backup;
+    }
   }
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (std::rename(temps[i].c_str(), files[i].path.c_str()) == 0) continue;
+    const int e = errno;
+    for (std::size_t j = 0; j < i; ++j) {
+      if (!backups[j].empty())
+        std::rename(backups[j].c_str(), files[j].path.c_str());
+      else
+        ::unlink(files[j].path.c_str());
+      backups[j].clear();
+    }
+    removeBackups();
+    for (std::size_t j = i; j < temps.size(); ++j) ::unlink(temps[j].c_str());
+    return "Could not replace \"" + files[i].path + "\": " + std::strerror(e) + ".";
+  }
+  removeBackups();
   return std::nullopt;
 }
 
-std::optional<std::string> readFile(const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return std::nullopt;
+std::optional<std::string> readFile(const std::string& path, std::string* why) {
+  std::string reason;
+  const int fd = openRegular(path, O_RDONLY, reason);
+  if (fd < 0) {
+    if (why) *why = "\"" + path + "\" cannot be read: " + reason;
+    return std::nullopt;
+  }
   std::string text;
   char buf[65536];
-  std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
-  bool failed = std::ferror(f) != 0;
-  std::fclose(f);
-  if (failed) return std::nullopt;
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      reason = std::strerror(errno);
+      ::close(fd);
+      if (why) *why = "\"" + path + "\" cannot be read: " + reason;
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    text.append(buf, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
   return text;
 }
 
@@ -245,6 +380,34 @@ std::string OutsideProgram::errorText() {
   return trimmed(errText_);
 }
 
+namespace {
+
+// After the answer's stamp has changed: the program must end, with status 0, within what is
+// left of the limit. A program that has already ended costs nothing; one that is ending is
+// looked at every millisecond, so that its exit is seen at once.
+WaitResult awaitEnd(OutsideProgram& program, const std::string& who, const std::string& file,
+                    std::chrono::steady_clock::time_point startTime, const WaitOptions& options) {
+  while (!program.finished()) {
+    if (std::chrono::steady_clock::now() - startTime >= options.limit) {
+      program.terminate();
+      auto seconds = std::chrono::duration_cast<std::chrono::seconds>(options.limit).count();
+      return {false, who + " wrote \"" + file + "\" but did not end within " + std::to_string(seconds) +
+                         " seconds, so its answer was not used."};
+    }
+    program.errorText();  // keeps its standard error from filling up
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  if (program.exitStatus() == 0) return {true, {}};
+  std::string m = who + " wrote \"" + file + "\" but ended with status " + std::to_string(program.exitStatus()) +
+                  ", so its answer was not used";
+  const std::string reason = program.errorText();
+  if (!reason.empty()) m += ": " + reason;
+  if (m.back() != '.') m += ".";
+  return {false, m};
+}
+
+}  // namespace
+
 WaitResult WaitForOutputFile(const std::string& path, const FileStamp& recorded,
                              OutsideProgram* program, const WaitOptions& options) {
   using clock = std::chrono::steady_clock;
@@ -260,7 +423,8 @@ WaitResult WaitForOutputFile(const std::string& path, const FileStamp& recorded,
     // Look at the process before the file: a program that has ended and left the old file
     // will not write it any more.
     bool ended = program && program->finished();
-    if (!(stampOf(path) == recorded)) return {true, {}};
+    if (!(stampOf(path) == recorded))
+      return program ? awaitEnd(*program, who, file, startTime, options) : WaitResult{true, {}};
     if (ended) {
       std::string reason = program->errorText();
       std::string m = who + " ended without writing \"" + file + "\"";
@@ -282,6 +446,58 @@ WaitResult RunAndWait(const std::string& folder, const std::string& name, const 
   OutsideProgram program;
   if (auto err = program.start(folder, name)) return {false, *err};
   return WaitForOutputFile(outputPath, recorded, &program, options);
+}
+
+ExchangeLock::~ExchangeLock() {
+  if (fd_ >= 0) ::close(fd_);  // closing the descriptor releases the lock
+}
+
+std::optional<std::string> ExchangeLock::acquire(const std::string& folder, std::chrono::milliseconds limit) {
+  if (fd_ >= 0) return std::nullopt;
+  const std::string path = joinPath(folder, kLockFile);
+  std::string why;
+  const int fd = openRegular(path, O_RDWR | O_CREAT, why);
+  if (fd < 0) return "Could not open the lock file \"" + path + "\" of the exchange files: " + why + ".";
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  for (;;) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      fd_ = fd;
+      return std::nullopt;
+    }
+    if (errno != EWOULDBLOCK && errno != EINTR) {
+      const int e = errno;
+      ::close(fd);
+      return "Could not lock \"" + path + "\": " + std::strerror(e) + ".";
+    }
+    if (std::chrono::steady_clock::now() >= deadline) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ::close(fd);
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(limit).count();
+  return "Another program is using the exchange files in \"" + folder + "\" and did not let them go within " +
+         std::to_string(seconds) + " seconds.";
+}
+
+
+std::string_view fieldOf(std::string_view text, std::size_t index) {
+  std::size_t pos = 0;
+  for (std::size_t k = 0;; ++k) {
+    while (pos < text.size() && isSeparator(text[pos])) ++pos;
+    std::size_t end = pos;
+    while (end < text.size() && !isSeparator(text[end])) ++end;
+    if (pos >= text.size() || k == index) return text.substr(pos, end - pos);
+    pos = end;
+  }
+}
+
+bool isNonFiniteNumber(std::string_view field) {
+  std::string lower;
+  for (char c : field) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+  if (!lower.empty() && (lower[0] == '+' || lower[0] == '-')) lower.erase(0, 1);
+  if (lower == "nan" || lower == "inf" || lower == "infinity" || lower.rfind("nan(", 0) == 0) return true;
+  // A number too large for a double: the leading number overflows and nothing follows it.
+  return std::isinf(numtext::leadingNumber(field)) &&
+         field.find_first_not_of("+-.0123456789eEdD") == std::string_view::npos;
 }
 
 }  // namespace exchange

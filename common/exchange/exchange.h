@@ -32,16 +32,37 @@ FileStamp stampOf(const std::string& path);
 // `folder` joined with `name` by one '/'.
 std::string joinPath(std::string_view folder, std::string_view name);
 
+// Exchange files are opened only when they are regular files (or absent, for a file about to
+// be written): a FIFO, a device or a folder in their place is refused with a sentence that
+// names it, and no open, read or write can block (every open is non-blocking and checked
+// with fstat before anything is read or written).
+std::optional<std::string> checkRegularOrAbsent(const std::string& path);
+
 // Writes `content` to `path`, replacing the file. On failure (a folder that cannot be
 // written, a full disk, a failed close) returns a sentence that says why; nothing otherwise.
+// The open does not block (a FIFO without a reader is a failure).
 std::optional<std::string> writeFile(const std::string& path, std::string_view content);
 
-// The same through a temporary file in the same folder renamed into place, so that a reader
-// who sees the new stamp always finds the whole file. Used by the outside programs.
+// The same for an exchange file: only a regular file (or a new one) is written.
+std::optional<std::string> writeExchangeFile(const std::string& path, std::string_view content);
+
+// An exchange file written through a temporary file in the same folder renamed into place, so
+// that a reader who sees the new stamp always finds the whole file. Used by the outside
+// programs.
 std::optional<std::string> writeFileAtomically(const std::string& path, std::string_view content);
 
-// Reads a whole file; no value when it cannot be opened or read.
-std::optional<std::string> readFile(const std::string& path);
+// Several files replaced together: each is written whole under a temporary name, and only
+// when all are complete are they renamed into place, in the order given; when a step fails,
+// the files already renamed are put back as they were, so that either all change or none.
+struct FileContent {
+  std::string path;
+  std::string_view content;
+};
+std::optional<std::string> writeFilesAtomically(const std::vector<FileContent>& files);
+
+// Reads a whole regular file; no value when it cannot be opened or read, or is not a regular
+// file (the reason then goes to `why` when it is given).
+std::optional<std::string> readFile(const std::string& path, std::string* why = nullptr);
 
 // Builds the lines of an exchange file: numbers in the print form with their trailing
 // blank, lines ended by CR LF.
@@ -125,6 +146,11 @@ struct WaitResult {
 // program was started), until they differ. A wait that cannot end does not hang: it fails
 // when the program could not be started, when it ended without writing the file, and after
 // `limit`, ending the program then. `program` may be null (no process to watch: only the limit applies).
+// Once the stamp has changed, the wait goes on (within the same `limit`) until the program
+// has ended, looking at it every millisecond; the answer counts only when it ended with
+// status 0. A non-zero status fails with the program's own reason (its standard error), and
+// a program still running at the limit is ended and fails too: a partial answer of a
+// program that failed is never used.
 WaitResult WaitForOutputFile(const std::string& path, const FileStamp& recorded,
                              OutsideProgram* program, const WaitOptions& options = {});
 
@@ -133,5 +159,40 @@ WaitResult WaitForOutputFile(const std::string& path, const FileStamp& recorded,
 WaitResult RunAndWait(const std::string& folder, const std::string& name,
                       const std::string& outputPath, const FileStamp& recorded,
                       const WaitOptions& options = {});
+
+// ---------------------------------------------------------------------------------------
+// One exchange at a time in a folder
+
+// The lock file beside the exchange files.
+inline constexpr const char* kLockFile = "exchange.lock";
+
+// An advisory lock (flock) on the lock file of a program folder, held by one exchange from
+// writing its request to reading its answer, so that two programs working in one folder never
+// read each other's answers. Released when the object goes away. The lock file stays.
+class ExchangeLock {
+ public:
+  ExchangeLock() = default;
+  ExchangeLock(const ExchangeLock&) = delete;
+  ExchangeLock& operator=(const ExchangeLock&) = delete;
+  ~ExchangeLock();
+
+  // Takes the lock of `folder`, waiting for another holder at most `limit` (looking every
+  // 10 ms). On failure returns a sentence: the folder, and that another program is using its
+  // exchange files, or why the lock file cannot be opened.
+  std::optional<std::string> acquire(const std::string& folder, std::chrono::milliseconds limit);
+  bool held() const { return fd_ >= 0; }
+
+ private:
+  int fd_ = -1;
+};
+
+// ---------------------------------------------------------------------------------------
+// Fields of an answer that a reader refused
+
+// Field `index` (from 0) of a free-format text, as FreeFormatReader splits it (empty past the
+// end), and whether a field is a number that is not finite ("NaN", "Inf", "-inf", or a value
+// beyond the largest double) rather than text: the two reasons a reader refuses a field.
+std::string_view fieldOf(std::string_view text, std::size_t index);
+bool isNonFiniteNumber(std::string_view field);
 
 }  // namespace exchange

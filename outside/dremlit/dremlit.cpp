@@ -107,6 +107,17 @@ double solveBetween(const Spline& f, double lo, double hi, double target) {
   return 0.5 * (lo + hi);
 }
 
+// Twice the signed (shoelace) area of the closed polygon of the points.
+double signedArea2(const Contour& c) {
+  double area2 = 0;
+  const std::size_t p = c.x.size();
+  for (std::size_t k = 0; k < p; ++k) {
+    const std::size_t next = (k + 1) % p;
+    area2 += c.x[k] * c.y[next] - c.x[next] * c.y[k];
+  }
+  return area2;
+}
+
 Answer failure(std::string why) {
   Answer a;
   a.error = std::move(why);
@@ -122,33 +133,69 @@ Answer respace(const Contour& old, int n) {
   for (std::size_t k = 0; k < m; ++k)
     if (!std::isfinite(old.x[k]) || !std::isfinite(old.y[k]))
       return failure("point " + std::to_string(k + 1) + " is not a pair of finite numbers");
-  const auto [lowest, highest] = std::minmax_element(old.x.begin(), old.x.end());
+  // First brought near 1 by a power of two (exact), so that no extent or square of the
+  // coordinates overflows or sinks into the subnormal range whatever their unit.
+  double largest = 0;
+  for (std::size_t k = 0; k < m; ++k) largest = std::max({largest, std::fabs(old.x[k]), std::fabs(old.y[k])});
+  if (!(largest > 0)) return failure("the contour has no extent in x");
+  int exponent = 0;
+  std::frexp(largest, &exponent);
+  std::vector<double> ux(m), uy(m);
+  for (std::size_t k = 0; k < m; ++k) {
+    ux[k] = std::ldexp(old.x[k], -exponent);
+    uy[k] = std::ldexp(old.y[k], -exponent);
+  }
+  const auto [lowest, highest] = std::minmax_element(ux.begin(), ux.end());
   const double extent = *highest - *lowest;
   if (!(extent > 0) || !std::isfinite(extent)) return failure("the contour has no extent in x");
 
-  // Scaled, in the stored order, without repeated points.
+  // Scaled, in the stored order.
   Contour c;
   for (std::size_t k = 0; k < m; ++k) {
-    const double x = old.x[k] / extent, y = old.y[k] / extent;
-    if (!c.x.empty() && x == c.x.back() && y == c.y.back()) continue;
+    const double x = ux[k] / extent, y = uy[k] / extent;
+    if (!std::isfinite(x) || !std::isfinite(y))
+      return failure("the contour's extent in x is too small beside its size in y to be re-spaced");
     c.x.push_back(x);
     c.y.push_back(y);
   }
-  const std::size_t p = c.x.size();
-  if (p < static_cast<std::size_t>(kMinOldPoints))
-    return failure("the contour has fewer than " + std::to_string(kMinOldPoints) + " distinct points");
-  double area2 = 0;
-  for (std::size_t k = 0; k < p; ++k) {
-    const std::size_t next = (k + 1) % p;
-    area2 += c.x[k] * c.y[next] - c.x[next] * c.y[k];
-  }
-  if (area2 > 0) {
+  if (signedArea2(c) > 0) {
     std::reverse(c.x.begin(), c.x.end());
     std::reverse(c.y.begin(), c.y.end());
   }
 
-  std::vector<double> s(p, 0.0);
-  for (std::size_t k = 1; k < p; ++k) s[k] = s[k - 1] + std::hypot(c.x[k] - c.x[k - 1], c.y[k] - c.y[k - 1]);
+  // The accumulated chord length. A step that adds nothing to it (a repeated point, or two
+  // points that differ in their last digits only) is merged: the later point is dropped, or
+  // at the end of the contour the one before it, so that both end points stay. The splines
+  // would otherwise divide by a step of zero.
+  double total = 0;
+  for (std::size_t k = 1; k < m; ++k) total += std::hypot(c.x[k] - c.x[k - 1], c.y[k] - c.y[k - 1]);
+  const double shortest = kMergedStep * total;
+  Contour kept;
+  kept.x.push_back(c.x[0]);
+  kept.y.push_back(c.y[0]);
+  std::vector<double> s{0.0};
+  for (std::size_t k = 1; k < m; ++k) {
+    const bool last = k + 1 == m;
+    for (;;) {
+      const double d = std::hypot(c.x[k] - kept.x.back(), c.y[k] - kept.y.back());
+      const double next = s.back() + d;
+      if (d > shortest && next > s.back()) {
+        kept.x.push_back(c.x[k]);
+        kept.y.push_back(c.y[k]);
+        s.push_back(next);
+        break;
+      }
+      if (!last || kept.x.size() == 1) break;
+      kept.x.pop_back();
+      kept.y.pop_back();
+      s.pop_back();
+    }
+  }
+  c = std::move(kept);
+  const std::size_t p = c.x.size();
+  if (p < static_cast<std::size_t>(kMinOldPoints))
+    return failure("the contour has fewer than " + std::to_string(kMinOldPoints) + " distinct points");
+
   const Spline sx(s, c.x), sy(s, c.y);
   const auto [xLe, sLe] = sx.minimum();
 

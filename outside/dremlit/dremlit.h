@@ -9,10 +9,14 @@
 // edge, either surface first, in any length unit. Numbers after the m-th pair are not read.
 //
 // The method:
-//  1. The points are divided by their x-extent (scaled, not shifted) and put into the stored
-//     order of an airfoil (trailing edge, lower surface, leading edge, upper surface): the
-//     contour is reversed when its signed (shoelace) area is positive, that is when it runs
-//     anticlockwise, upper surface first. Repeated points are dropped.
+//  1. The points are divided by their x-extent (scaled, not shifted; first brought near 1 by
+//     an exact power of two, so that coordinates of any size, 1e-300 or 1e300, scale alike)
+//     and put into the stored order of an airfoil (trailing edge, lower surface, leading
+//     edge, upper surface): the contour is reversed when its signed (shoelace) area is
+//     positive, that is when it runs anticlockwise, upper surface first. A step along the
+//     contour that adds no chord length (a repeated point, or a neighbour that differs in the
+//     last digits only: shorter than kMergedStep of the contour's length) is merged, keeping
+//     both end points.
 //  2. x and y are interpolated by natural cubic splines in the accumulated chord length along
 //     the contour; the leading edge is the point of the splines with the smallest x.
 //  3. The new points lie at the cosine stations of the 4-digit generator,
@@ -26,8 +30,11 @@
 // "dremlit.dat" (pointfile.h): the count n, then the n new points x y.
 //
 // A contour that cannot be re-spaced (a missing or short file, a field that is not a finite
-// number, fewer than 4 distinct points, no x-extent) writes nothing, prints a short reason on
-// standard error and ends with a non-zero exit status.
+// number, fewer than 4 distinct points, no x-extent, an x-extent too small beside the
+// section's height for the scaled points to be numbers) writes nothing, prints a short reason
+// on standard error and ends with a non-zero exit status; so do an "afcoords.dat" or
+// "dremlit.dat" that is not a regular file and an answer that would hold a number that is not
+// finite (checked before the file is written).
 #pragma once
 
 #include <string>
@@ -38,6 +45,8 @@ namespace dremlit {
 
 inline constexpr int kMinOldPoints = 4;
 inline constexpr int kMaxOldPoints = 100000;
+// Steps along the contour shorter than this fraction of its length count as no step.
+inline constexpr double kMergedStep = 1e-12;
 
 struct Contour {
   std::vector<double> x, y;

@@ -67,15 +67,17 @@ int runSolver(const Solver& solve) {
     std::fprintf(stderr, "%s\n", why.c_str());
     return status;
   };
-  auto text = exchange::readFile("matrix.dat");
-  if (!text) return fail("matrix.dat cannot be read", 1);
   std::string why;
+  auto text = exchange::readFile("matrix.dat", &why);
+  if (!text) return fail(why, 1);
   auto system = parseMatrixText(*text, why);
   if (!system) return fail(why, 1);
   std::vector<Output> outputs;
   if (!solve(*system, outputs, why)) return fail(why, 2);
-  for (const Output& o : outputs)
-    if (auto err = exchange::writeFileAtomically(o.name, o.content)) return fail(*err, 3);
+  // All answers or none: each complete under a temporary name before any is renamed.
+  std::vector<exchange::FileContent> files;
+  for (const Output& o : outputs) files.push_back({o.name, o.content});
+  if (auto err = exchange::writeFilesAtomically(files)) return fail(*err, 3);
   return 0;
 }
 

@@ -1,7 +1,7 @@
 // The side of the panel-system exchange that the solver programs pardune and stavix share:
 // reading and checking "matrix.dat" from the working folder, and writing the answer files
-// whole (a temporary file renamed into place), so that a reader who sees a new stamp always
-// finds the complete file.
+// whole (temporary files renamed into place together), so that a reader who sees a new stamp
+// always finds complete files, and a failed run changes none of them.
 #pragma once
 
 #include "linalg/matrix.h"
@@ -40,9 +40,10 @@ struct Output {
 using Solver = std::function<bool(AugmentedSystem& system, std::vector<Output>& outputs, std::string& why)>;
 
 // The whole program: reads matrix.dat from the working folder, solves, writes the outputs
-// (each under a temporary name, then renamed into place). On bad input, a singular system or
-// a failed write it writes nothing further, prints the reason on standard error
-// and returns a non-zero exit status.
+// (each whole under a temporary name; only when all are complete are they renamed into place,
+// in the order given). On bad input, a singular system, an exchange file that is not a
+// regular file or a failed write none of the outputs changes; the program prints the reason
+// on standard error and returns a non-zero exit status.
 int runSolver(const Solver& solve);
 
 // The smallest pivot, relative to the largest magnitude of its equation, that the solvers

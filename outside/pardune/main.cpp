@@ -1,9 +1,10 @@
 // pardune: solves the panel system of "matrix.dat" in its working folder by Crout
 // factorisation A = L U without row exchanges, and keeps the factors for later right sides:
 // it writes "lumatrix.dat" (the packed factors, L with its diagonal on and below the
-// diagonal, U above it, equation by equation) and then "soln.dat" (x1..xn). Each file is
-// written whole under a temporary name and renamed into place, lumatrix.dat first, so that
-// a reader who sees the new soln.dat finds both complete.
+// diagonal, U above it, equation by equation) and "soln.dat" (x1..xn). Both are written
+// whole under temporary names and renamed into place only when both are complete,
+// lumatrix.dat first, so that a reader who sees the new soln.dat finds both complete, and a
+// run that fails (a full disk included) leaves both as they were.
 #include "linalg/crout.h"
 #include "panelfiles/panelfiles.h"
 

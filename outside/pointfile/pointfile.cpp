@@ -3,6 +3,8 @@
 #include "exchange/exchange.h"
 #include "numtext/numtext.h"
 
+#include <cmath>
+
 namespace pointfile {
 
 int servedPointCount(double requested) {
@@ -25,9 +27,10 @@ std::optional<std::string> writeAnswer(const std::string& folder, const std::vec
 
 int run(const std::string& folder, const char* requestFile, const std::function<Answer(std::string_view)>& answer,
         std::string& error) {
-  const std::optional<std::string> request = exchange::readFile(exchange::joinPath(folder, requestFile));
+  std::string why;
+  const std::optional<std::string> request = exchange::readFile(exchange::joinPath(folder, requestFile), &why);
   if (!request) {
-    error = std::string(requestFile) + " could not be read";
+    error = why;
     return 2;
   }
   const Answer a = answer(*request);
@@ -35,6 +38,12 @@ int run(const std::string& folder, const char* requestFile, const std::function<
     error = a.error;
     return 1;
   }
+  // The last guard before the answer is written: it never carries a number that is not finite.
+  for (std::size_t k = 0; k < a.x.size() || k < a.y.size(); ++k)
+    if (k >= a.x.size() || k >= a.y.size() || !std::isfinite(a.x[k]) || !std::isfinite(a.y[k])) {
+      error = "point " + std::to_string(k + 1) + " of the answer is not a pair of finite numbers, so nothing was written";
+      return 1;
+    }
   if (auto err = writeAnswer(folder, a.x, a.y)) {
     error = *err;
     return 2;

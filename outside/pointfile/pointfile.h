@@ -35,7 +35,8 @@ struct Answer {
 
 // The whole program in `folder`: reads `requestFile`, answers it and writes the answer file.
 // Returns 0 on success; otherwise the reason goes to `error`, and the status is 1 for a
-// request that cannot be answered and 2 when a file cannot be read or written.
+// request that cannot be answered (an answer holding a number that is not finite included)
+// and 2 when a file cannot be read or written (or is not a regular file).
 int run(const std::string& folder, const char* requestFile, const std::function<Answer(std::string_view)>& answer,
         std::string& error);
 

@@ -1,6 +1,12 @@
 // A stand-in outside program for the tests of the wait protocol. It reads "probe.cfg" from
-// its working folder: the name of the file to write, a delay in milliseconds, and a mode
-// ("write", "exit" to end without writing, "hang" to sleep past any limit).
+// its working folder: the name of the file to write, a delay in milliseconds, and a mode:
+//   "write"     write the file whole and end with status 0;
+//   "exit"      end with status 3 without writing;
+//   "hang"      sleep past any limit without writing;
+//   "partial"   write part of a number in place (as a solver stopped by a full disk would),
+//               give its reason and end with status 1;
+//   "linger"    write the file whole, then stay another `delay` ms before ending with 0;
+//   "writehang" write the file whole, then sleep past any limit.
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -12,7 +18,8 @@ int main() {
   std::string file, mode;
   int delayMs = 0;
   cfg >> file >> delayMs >> mode;
-  std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+  const auto delay = std::chrono::milliseconds(delayMs);
+  if (mode != "linger") std::this_thread::sleep_for(delay);
   if (mode == "exit") {
     std::fprintf(stderr, "probe refuses the request\n");
     return 3;
@@ -22,6 +29,13 @@ int main() {
     return 0;
   }
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << " 1 \r\n";
+  if (mode == "partial") {
+    out << " 1 \r\n 1" << std::flush;  // the second number stops in its first digit
+    std::fprintf(stderr, "probe: no space left on the device\n");
+    return 1;
+  }
+  out << " 1 \r\n" << std::flush;
+  if (mode == "linger") std::this_thread::sleep_for(delay);
+  if (mode == "writehang") std::this_thread::sleep_for(std::chrono::seconds(30));
   return 0;
 }

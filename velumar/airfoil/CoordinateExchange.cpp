@@ -17,22 +17,33 @@ ExchangeResult exchangeWith(const char* program, const char* requestFile, const 
     r.message = "The program folder is not known, so " + std::string(program) + " cannot be started.";
     return r;
   }
-  if (auto err = exchange::writeFile(exchange::joinPath(folder, requestFile), request)) {
+  exchange::WaitOptions options = CoordinateProgramWait();
+  options.initialDelay = extraWait;
+  // The folder's exchange files are this request's from the request to the answer.
+  exchange::ExchangeLock lock;
+  if (auto err = lock.acquire(folder, options.limit)) {
     r.message = *err;
     return r;
   }
   const std::string answerPath = exchange::joinPath(folder, kCoordinateAnswerFile);
+  if (auto err = exchange::checkRegularOrAbsent(answerPath)) {
+    r.message = *err;
+    return r;
+  }
+  if (auto err = exchange::writeExchangeFile(exchange::joinPath(folder, requestFile), request)) {
+    r.message = *err;
+    return r;
+  }
   const exchange::FileStamp before = exchange::stampOf(answerPath);
-  exchange::WaitOptions options = CoordinateProgramWait();
-  options.initialDelay = extraWait;
   const exchange::WaitResult waited = exchange::RunAndWait(folder, program, answerPath, before, options);
   if (!waited.ok) {
     r.message = waited.message;
     return r;
   }
-  const std::optional<std::string> text = exchange::readFile(answerPath);
+  std::string why;
+  const std::optional<std::string> text = exchange::readFile(answerPath, &why);
   if (!text) {
-    r.message = quoted(kCoordinateAnswerFile) + " could not be read.";
+    r.message = why + ".";
     return r;
   }
   return readCoordinateAnswer(*text);
@@ -75,13 +86,24 @@ ExchangeResult readCoordinateAnswer(std::string_view text) {
   for (int i = 1; i <= n; ++i) {
     const std::optional<double> x = reader.next();
     const std::optional<double> y = x ? reader.next() : std::nullopt;
-    if (!x || !y || !std::isfinite(*x) || !std::isfinite(*y)) {
-      r.message = file + " holds fewer than the " + std::to_string(n) + " points it announces (point " +
-                  std::to_string(i) + " is missing or not a pair of numbers).";
+    if (!x || !y) {
+      // Field 0 is the count; point i holds fields 2i - 1 and 2i.
+      const std::size_t bad = x ? 2 * static_cast<std::size_t>(i) : 2 * static_cast<std::size_t>(i) - 1;
+      const std::string_view field = exchange::fieldOf(text, bad);
+      if (exchange::isNonFiniteNumber(field))
+        r.message = file + " holds a number that is not finite (" + std::string(field) + ") at point " +
+                    std::to_string(i) + " of its " + std::to_string(n) + " points.";
+      else
+        r.message = file + " holds fewer than the " + std::to_string(n) + " points it announces (point " +
+                    std::to_string(i) + " is missing or not a pair of numbers).";
       return r;
     }
     r.points.x[i] = *x;
     r.points.y[i] = *y;
+  }
+  if (!reader.atEnd()) {
+    r.message = file + " holds more than the " + std::to_string(n) + " points it announces.";
+    return r;
   }
   r.points.count = static_cast<std::int16_t>(n);
   r.ok = true;

@@ -6,13 +6,19 @@
 //    first line, then one x y pair a line) written for it, "dremlit.dat" read back.
 // Numbers go out in the print form with a trailing blank, lines end with CR LF. Before a
 // program is started the stamp of "dremlit.dat" is recorded; the wait polls every 500 ms
-// until the stamp differs (an old answer never ends it), and fails with a message when the
-// program cannot be started, ends without answering, or passes the limit.
+// until the stamp differs (an old answer never ends it), then waits for the program to end,
+// and fails with a message when the program cannot be started, ends without answering or
+// with a non-zero status, or passes the limit.
+//
+// From writing the request to reading the answer the exchange holds the lock of the program
+// folder (exchange::ExchangeLock), so that two programs working in one folder never read
+// each other's answers; a second exchange waits for it as long as for an answer. The exchange
+// files are used only when they are regular files (or absent, for the answer).
 //
 // The answer is read into temporaries and checked before anything of the shared state
-// changes: its first field a whole count from 6 to 401, then 2n fields, every one a finite
-// number (nothing after the n-th pair is read). A failure comes back as a sentence for the
-// window's message box and leaves the current airfoil as it was. No Qt.
+// changes: its first field a whole count from 6 to 401, then exactly 2n fields, every one a
+// finite number, and nothing after them. A failure comes back as a sentence for the window's
+// message box and leaves the current airfoil as it was. No Qt.
 #pragma once
 
 #include "exchange/exchange.h"

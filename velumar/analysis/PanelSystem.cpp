@@ -12,25 +12,34 @@ namespace {
 
 std::string exchangeFolder() { return PublicStuff.AppFolder.empty() ? std::string(".") : PublicStuff.AppFolder; }
 
-// Reads `count` free-format numbers from an answer file of `program`. Fails when the file
-// cannot be read, ends early, or holds a field that is not a finite number.
+// Reads exactly `count` free-format numbers from an answer file of `program`. Fails when the
+// file cannot be read, ends early, holds a field that is not a finite number, or holds more.
 std::optional<std::string> readNumbers(const std::string& path, const std::string& file, const std::string& program,
                                        std::size_t count, std::vector<double>& values) {
-  auto text = exchange::readFile(path);
-  if (!text) return "Could not read \"" + file + "\" written by " + program + ".";
-  exchange::FreeFormatReader reader(std::move(*text));
+  std::string why;
+  auto text = exchange::readFile(path, &why);
+  if (!text) return why + ".";
+  const std::string& answer = *text;
+  exchange::FreeFormatReader reader(answer);
   values.clear();
   values.reserve(count);
+  const std::string written = "\"" + file + "\" written by " + program;
   while (values.size() < count) {
     if (reader.atEnd())
-      return "\"" + file + "\" written by " + program + " holds only " + std::to_string(values.size()) + " of the " +
-             std::to_string(count) + " numbers expected.";
+      return written + " holds only " + std::to_string(values.size()) + " of the " + std::to_string(count) +
+             " numbers expected.";
     auto v = reader.next();
-    if (!v || !std::isfinite(*v))
-      return "\"" + file + "\" written by " + program + " holds text that is not a number in place of number " +
-             std::to_string(values.size() + 1) + ".";
+    if (!v || !std::isfinite(*v)) {
+      const std::string_view field = exchange::fieldOf(answer, values.size());
+      if (exchange::isNonFiniteNumber(field))
+        return written + " holds a number that is not finite (" + std::string(field) + ") in place of number " +
+               std::to_string(values.size() + 1) + ".";
+      return written + " holds text that is not a number in place of number " + std::to_string(values.size() + 1) +
+             ".";
+    }
     values.push_back(*v);
   }
+  if (!reader.atEnd()) return written + " holds more than the " + std::to_string(count) + " numbers expected.";
   return std::nullopt;
 }
 
@@ -60,7 +69,13 @@ std::optional<std::string> SolvePanelSystem(int n, linalg::Matrix& panelMatrix) 
   text.line(n);
   for (int m = 1; m <= n; ++m)
     for (int j = 1; j <= n + 1; ++j) text.line(panelMatrix(j, m));
-  if (auto err = exchange::writeFile(matrixPath, text.text())) return *err;
+
+  // The folder's exchange files are this analysis's from matrix.dat to the last answer read.
+  exchange::ExchangeLock lock;
+  if (auto err = lock.acquire(folder, PanelSolverWait().limit)) return *err;
+  for (const std::string* answer : {&solnPath, &luPath})
+    if (auto err = exchange::checkRegularOrAbsent(*answer)) return *err;
+  if (auto err = exchange::writeExchangeFile(matrixPath, text.text())) return *err;
 
   // The stamps before the start: only a rewrite after it ends the wait.
   const exchange::FileStamp solnBefore = exchange::stampOf(solnPath);

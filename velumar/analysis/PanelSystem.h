@@ -27,10 +27,13 @@ bool UseKeptPanelFactors();
 // numbers into column n+1. While SweepMode is "True" it also reads the n x n packed Crout
 // factors of lumatrix.dat into PublicStuff.LuFactors (resized to n equations by n+1 columns)
 // and sets FactorsStale to "False".
-// Fails when matrix.dat cannot be written, the program is missing or ends without an answer,
-// the wait passes its limit, or an answer file is missing, short, not numeric or not finite
-// (lumatrix.dat also when pardune did not rewrite it); column n+1, LuFactors and FactorsStale
-// are then unchanged.
+// From writing matrix.dat to reading the last answer it holds the lock of the program folder
+// (exchange::ExchangeLock), waiting for another holder as long as for an answer; the exchange
+// files are used only when they are regular files (or absent, for the answers).
+// Fails when the lock is not had, matrix.dat cannot be written, the program is missing, ends
+// without an answer or with a non-zero status, the wait passes its limit, or an answer file
+// is missing, not exactly n (n x n) numbers, not numeric or not finite (lumatrix.dat also
+// when pardune did not rewrite it); column n+1, LuFactors and FactorsStale are then unchanged.
 std::optional<std::string> SolvePanelSystem(int n, linalg::Matrix& panelMatrix);
 
 // Forward substitution with L (dividing by its diagonal) and back substitution with the unit

@@ -195,3 +195,89 @@ TEST(Dremlit, ProgramAnswersWithTheServedCountInTheAnswerFile) {
     EXPECT_NEAR(f.x[k - 1], xLe + (f.x.front() - xLe) * fraction, 1e-3) << c.served;
   }
 }
+
+namespace {
+
+// Runs the real dremlit on `c` (written as Velumar writes it, 15 significant digits) and
+// reads its answer; the answer file must hold finite numbers only.
+struct RespacedFile {
+  Exit exit;
+  PointFile answer;
+  std::string text;
+};
+
+RespacedFile runDremlit(const Contour& c, int n) {
+  ProgramFolder folder("dremlit");
+  folder.write("afcoords.dat", afcoords(c, n));
+  folder.write("dremlit.dat", "old answer");
+  RespacedFile r;
+  r.exit = folder.run();
+  r.text = folder.read("dremlit.dat");
+  if (r.exit.status == 0) r.answer = readPointFile(r.text);
+  return r;
+}
+
+bool allFinite(const PointFile& f) {
+  for (std::size_t k = 0; k < f.x.size(); ++k)
+    if (!std::isfinite(f.x[k]) || !std::isfinite(f.y[k])) return false;
+  return !f.x.empty();
+}
+
+}  // namespace
+
+// Neighbours that differ by 1e-16 in y add no chord length where the accumulated length is
+// near 1 or more (the spline would divide by a zero step): they are merged, and the
+// re-spaced section is the generator's own, wherever the pair stands (lower or upper
+// surface, next to the leading edge, at either end of the contour).
+TEST(Dremlit, NeighboursThatAddNoChordLengthAreMerged) {
+  const Contour want = naca4("0012", 81);
+  for (int at : {1, 60, 90, 91, 130, 180, 181}) {
+    SCOPED_TRACE("pair at point " + std::to_string(at));
+    Contour c = naca4("0012", 181);
+    // A copy of point `at` (from 1), moved by 1e-16 in y, follows it (precedes the last).
+    const std::size_t k = static_cast<std::size_t>(at == 181 ? 180 : at);
+    const std::size_t from = static_cast<std::size_t>(at - 1);
+    c.x.insert(c.x.begin() + static_cast<long>(k), c.x[from]);
+    c.y.insert(c.y.begin() + static_cast<long>(k), c.y[from] + 1e-16);
+    const RespacedFile r = runDremlit(c, 81);
+    ASSERT_EQ(r.exit.status, 0) << r.exit.error;
+    ASSERT_EQ(r.answer.count, 81);
+    ASSERT_TRUE(allFinite(r.answer));
+    EXPECT_EQ(r.text.find("NaN"), std::string::npos);
+    for (int i = 0; i < 81; ++i) {
+      EXPECT_NEAR(r.answer.x[i], want.x[i], 1e-6) << "point " << i + 1;
+      EXPECT_NEAR(r.answer.y[i], want.y[i], want.x[i] < 0.01 ? 1e-4 : 1e-5) << "point " << i + 1;
+    }
+  }
+}
+
+// Coordinates of any size scale alike: the same section in units of 1e-300, 1e300 and in
+// subnormal numbers re-spaces to the section at unit size, or is refused with a reason;
+// never a number that is not finite.
+TEST(Dremlit, ExtremeCoordinateRangesGiveTheSameSectionOrAReason) {
+  const Contour base = naca4("4412", 121);
+  const RespacedFile unit = runDremlit(base, 81);
+  ASSERT_EQ(unit.exit.status, 0) << unit.exit.error;
+  const struct {
+    double scale, shift;
+    double tolerance;
+  } cases[] = {{1e-300, 0, 1e-13}, {1e300, 0, 1e-13}, {1.7e308, 0, 1e-13}, {1e300, -1e300, 1e-13}, {1e-310, 0, 1e-6}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.scale);
+    const RespacedFile r = runDremlit(transformed(base, c.scale / 1.01, c.shift), 81);
+    ASSERT_EQ(r.exit.status, 0) << r.exit.error;
+    ASSERT_TRUE(allFinite(r.answer));
+    for (int i = 0; i < 81; ++i) {
+      EXPECT_NEAR(r.answer.x[i] - r.answer.x[40], unit.answer.x[i] - unit.answer.x[40], c.tolerance) << i + 1;
+      EXPECT_NEAR(r.answer.y[i], unit.answer.y[i], c.tolerance) << i + 1;
+    }
+  }
+  // No x-extent beside the height: the scaled points would not be numbers.
+  Contour flat = base;
+  for (double& v : flat.x) v *= 1e-300;
+  for (double& v : flat.y) v *= 1e10;
+  const RespacedFile refused = runDremlit(flat, 81);
+  EXPECT_NE(refused.exit.status, 0);
+  EXPECT_NE(refused.exit.error.find("too small beside its size in y"), std::string::npos) << refused.exit.error;
+  EXPECT_EQ(refused.text, "old answer");
+}

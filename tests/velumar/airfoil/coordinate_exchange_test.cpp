@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace velumar;
@@ -103,7 +104,7 @@ TEST(CoordinateRequests, AfcoordsHoldsBothCountsThenThePoints) {
 }
 
 TEST(CoordinateAnswers, CheckedBeforeTheyAreTaken) {
-  const ExchangeResult good = readCoordinateAnswer(" 6 \r\n 1 0 \r\n .5 -.1 \r\n 0 0 \r\n .1 .05 \r\n .5 .1 \r\n 1 .01 \r\n trailing");
+  const ExchangeResult good = readCoordinateAnswer(" 6 \r\n 1 0 \r\n .5 -.1 \r\n 0 0 \r\n .1 .05 \r\n .5 .1 \r\n 1 .01 \r\n\r\n");
   ASSERT_TRUE(good.ok) << good.message;
   EXPECT_EQ(good.points.count, 6);
   EXPECT_EQ(good.points.x[2], 0.5);
@@ -126,12 +127,37 @@ TEST(CoordinateAnswers, CheckedBeforeTheyAreTaken) {
       {"half a pair", " 6 \r\n 1 0 \r\n .5 -.1 \r\n 0 0 \r\n .1 .05 \r\n .5 .1 \r\n 1 \r\n"},
       {"not a number among the pairs", " 6 \r\n 1 0 \r\n .5 -.1 \r\n 0 x \r\n .1 .05 \r\n .5 .1 \r\n 1 .01 \r\n"},
       {"overflow", " 6 \r\n 1 0 \r\n .5 -.1 \r\n 0 1e999 \r\n .1 .05 \r\n .5 .1 \r\n 1 .01 \r\n"},
+      {"one number more", answerText(6) + " 1 \r\n"},
+      {"text after the pairs", answerText(6) + " trailing"},
+      {"a pair more", answerText(6) + " 0  0 \r\n"},
   };
   for (const auto& b : bad) {
     const ExchangeResult r = readCoordinateAnswer(b.text);
     EXPECT_FALSE(r.ok) << b.what;
     EXPECT_NE(r.message.find("\"dremlit.dat\""), std::string::npos) << b.what << ": " << r.message;
   }
+  EXPECT_NE(readCoordinateAnswer(answerText(6) + " 1 \r\n").message.find("more than the 6 points"), std::string::npos);
+}
+
+// A non-finite number is named for what it is, wherever it stands, rather than taken for a
+// missing point (dremlit once wrote "NaN" fields for a contour it could not re-space).
+TEST(CoordinateAnswers, ANumberThatIsNotFiniteIsNamedAsSuch) {
+  const struct {
+    std::string field;
+    bool inX;
+  } cases[] = {{"NaN", false}, {"NaN", true}, {"-nan", false}, {"Inf", true}, {"-Inf", false}, {"1e999", false},
+               {"-1.5e400", true}};
+  for (const auto& c : cases) {
+    std::string text = " 6 \r\n 1 0 \r\n";
+    text += c.inX ? " " + c.field + " -.1 \r\n" : " .5 " + c.field + " \r\n";
+    text += " 0 0 \r\n .1 .05 \r\n .5 .1 \r\n 1 .01 \r\n";
+    const ExchangeResult r = readCoordinateAnswer(text);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("not finite (" + c.field + ") at point 2"), std::string::npos) << r.message;
+    EXPECT_EQ(r.message.find("missing"), std::string::npos) << r.message;
+  }
+  const ExchangeResult text = readCoordinateAnswer(" 6 \r\n 1 0 \r\n .5 x \r\n");
+  EXPECT_NE(text.message.find("point 2 is missing or not a pair of numbers"), std::string::npos) << text.message;
 }
 
 TEST_F(ExchangeFolder, GeneratorAnswersInTheProgramFolderAndChangesNothingItself) {
@@ -216,8 +242,15 @@ TEST_F(ExchangeFolder, FailuresComeBackAsMessagesAndTheOldAnswerStays) {
 }
 
 TEST_F(ExchangeFolder, ARequestThatCannotBeWrittenIsAMessage) {
+  // A folder that is not there: its lock file cannot be made.
   setProgramFolder((dir_ / "no such folder").string());
-  const ExchangeResult r = GeneratorExchange(modified4Defaults());
+  ExchangeResult r = GeneratorExchange(modified4Defaults());
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.message.find("no such folder/exchange.lock"), std::string::npos) << r.message;
+  // A folder in the way of the request.
+  setProgramFolder(dir_.string());
+  fs::create_directory(dir_ / "af3.dat");
+  r = GeneratorExchange(modified4Defaults());
   EXPECT_FALSE(r.ok);
   EXPECT_NE(r.message.find("af3.dat"), std::string::npos) << r.message;
   setProgramFolder("");
@@ -242,4 +275,81 @@ TEST_F(ExchangeFolder, RepanelSendsTheOldPointsAndReadsTheNewOnes) {
   }
   EXPECT_FALSE(RepanelAirfoil(x, y, 0, 81).ok);
   EXPECT_FALSE(RepanelAirfoil(x, y, 402, 81).ok);
+}
+
+// A stand-in that answers in place and then fails, or answers and does not end: the answer
+// is not used, the program's own reason is shown, and a program still running is ended.
+TEST_F(ExchangeFolder, AnAnswerOfAProgramThatFailedIsNotUsed) {
+  write("dremlit.dat", answerText(6));
+  write("late.dat", answerText(121));
+  script("korvane", "head -c 300 late.dat > dremlit.dat\necho 'korvane: no space left on the device' >&2\nexit 1");
+  ExchangeResult r = GeneratorExchange(modified4Defaults());
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.message.find("The program \"korvane\" wrote \"dremlit.dat\" but ended with status 1, so its answer was "
+                           "not used: korvane: no space left on the device."),
+            std::string::npos)
+      << r.message;
+
+  CoordinateProgramWait().limit = std::chrono::milliseconds(1000);
+  script("korvane", "cp late.dat d.tmp && mv d.tmp dremlit.dat\nexec sleep 30");
+  const auto start = std::chrono::steady_clock::now();
+  r = GeneratorExchange(modified4Defaults());
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2000));
+  CoordinateProgramWait().limit = std::chrono::milliseconds(60000);
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.message.find("wrote \"dremlit.dat\" but did not end within 1 seconds"), std::string::npos) << r.message;
+
+  // A NaN in the answer is named as such.
+  script("korvane", "sed '3s/.*/ NaN  .5 /' late.dat > d.tmp && mv d.tmp dremlit.dat");
+  r = GeneratorExchange(modified4Defaults());
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.message.find("\"dremlit.dat\" holds a number that is not finite (NaN) at point 2"), std::string::npos)
+      << r.message;
+}
+
+// A FIFO in place of the request or the answer: a message naming it, at once, and the
+// current airfoil untouched (the program is not started when Velumar finds it first).
+TEST_F(ExchangeFolder, AFifoInPlaceOfAnExchangeFileIsAMessageNotAHang) {
+  link("korvane");
+  link("dremlit");
+  PointArray x{}, y{};
+  naca4Points(naca4Parameters("0012"), 61, x, y);
+  for (const char* name : {"af3.dat", "afcoords.dat", "dremlit.dat"}) {
+    SCOPED_TRACE(name);
+    fs::remove(dir_ / name);
+    ASSERT_EQ(::mkfifo((dir_ / name).c_str(), 0600), 0);
+    const auto start = std::chrono::steady_clock::now();
+    const ExchangeResult r = std::string(name) == "afcoords.dat" ? RepanelAirfoil(x, y, 61, 81)
+                                                                 : GeneratorExchange(modified4Defaults());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find(std::string(name) + "\" is not a regular file"), std::string::npos) << r.message;
+    EXPECT_TRUE(fs::is_fifo(dir_ / name));
+    fs::remove(dir_ / name);
+  }
+  // A program that puts a FIFO in place of its answer.
+  fs::remove(dir_ / "korvane");
+  script("korvane", "rm -f dremlit.dat && mkfifo dremlit.dat");
+  const ExchangeResult r = GeneratorExchange(modified4Defaults());
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.message.find("dremlit.dat\" cannot be read: it is not a regular file"), std::string::npos) << r.message;
+}
+
+// Another program holding the folder's exchange files: the request waits for it as long as
+// for an answer, and then gives up with a message naming the folder; nothing is written.
+TEST_F(ExchangeFolder, AnotherProgramUsingTheExchangeFilesIsWaitedForWithinTheBound) {
+  link("korvane");
+  exchange::ExchangeLock other;
+  ASSERT_FALSE(other.acquire(dir_.string(), std::chrono::milliseconds(0)));
+  CoordinateProgramWait().limit = std::chrono::milliseconds(800);
+  const auto start = std::chrono::steady_clock::now();
+  const ExchangeResult r = GeneratorExchange(modified4Defaults());
+  const auto took = std::chrono::steady_clock::now() - start;
+  CoordinateProgramWait().limit = std::chrono::milliseconds(60000);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.message, "Another program is using the exchange files in \"" + dir_.string() +
+                           "\" and did not let them go within 0 seconds.");
+  EXPECT_GE(took, std::chrono::milliseconds(800));
+  EXPECT_FALSE(has("af3.dat"));
+  EXPECT_FALSE(has("dremlit.dat"));
 }

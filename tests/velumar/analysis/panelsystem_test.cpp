@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <sys/stat.h>
 
 using namespace velumar;
 using namespace paneltest;
@@ -151,8 +152,14 @@ TEST(SolvePanelSystem, FailuresAreReportedAndChangeNothing) {
       {"ends without an answer", false, "echo 'cannot read matrix.dat' >&2\nexit 3\n", "", "cannot read matrix.dat"},
       {"short answer", false, "printf ' 1 \\r\\n' > soln.dat\n", "", "holds only 1 of the 2 numbers expected"},
       {"text in the answer", false, "printf ' 1 \\r\\n x \\r\\n' > soln.dat\n", "", "not a number"},
-      {"NaN in the answer", false, "printf '1\\r\\nnan\\r\\n' > soln.dat\n", "", "not a number"},
-      {"answer beyond a double", false, "printf '1\\r\\n1e999\\r\\n' > soln.dat\n", "", "not a number"},
+      {"NaN in the answer", false, "printf '1\\r\\nnan\\r\\n' > soln.dat\n", "", "not finite (nan) in place of number 2"},
+      {"answer beyond a double", false, "printf '1\\r\\n1e999\\r\\n' > soln.dat\n", "", "not finite (1e999)"},
+      {"answer too long", false, "printf '1\\r\\n1\\r\\n1\\r\\n' > soln.dat\n", "",
+       "\"soln.dat\" written by stavix holds more than the 2 numbers expected"},
+      {"factors too long", true, "", "printf '2 .5 4 3 0' > lumatrix.dat\nprintf '1\\r\\n1\\r\\n' > soln.dat\n",
+       "\"lumatrix.dat\" written by pardune holds more than the 4 numbers expected"},
+      {"solver fails after a partial answer", false, "printf ' 1 \\r\\n 1' > soln.dat\necho 'stavix: disk full' >&2\nexit 1\n",
+       "", "wrote \"soln.dat\" but ended with status 1, so its answer was not used: stavix: disk full"},
       {"factors not written", true, "", "printf '1\\r\\n1\\r\\n' > soln.dat\n", "lumatrix.dat"},
       {"factors short", true, "", "printf '2 .5 4' > lumatrix.dat\nprintf '1\\r\\n1\\r\\n' > soln.dat\n",
        "\"lumatrix.dat\" written by pardune holds only 3 of the 4 numbers expected"},
@@ -187,6 +194,12 @@ TEST(SolvePanelSystem, AFolderThatCannotBeWrittenIsReported) {
   setProgramFolder((folder.dir() / "no such folder").string());
   linalg::Matrix a = augmented({{2, 1, 3}, {4, 5, 9}});
   std::optional<std::string> err = SolvePanelSystem(2, a);
+  ASSERT_TRUE(err);
+  EXPECT_NE(err->find("no such folder/exchange.lock"), std::string::npos) << *err;
+  EXPECT_EQ(a(3, 1), 3.0);
+  setProgramFolder(folder.dir().string());
+  fs::create_directory(folder.dir() / "matrix.dat");
+  err = SolvePanelSystem(2, a);
   ASSERT_TRUE(err);
   EXPECT_NE(err->find("matrix.dat"), std::string::npos) << *err;
   EXPECT_EQ(a(3, 1), 3.0);
@@ -321,4 +334,38 @@ TEST(Sweep, CachedPathChecksItsFactors) {
   for (int i = 1; i <= 61; ++i) anyPositive = anyPositive || PublicStuff.NodeCp[i] > 0;
   ASSERT_FALSE(anyPositive);
   EXPECT_EQ(stagnation, 17);
+}
+
+// A FIFO in place of matrix.dat, soln.dat or lumatrix.dat (before the start, or put there by
+// the solver as its answer): a message naming the file, at once, and nothing changed.
+TEST(SolvePanelSystem, AFifoInPlaceOfAnExchangeFileIsAMessageNotAHang) {
+  const struct {
+    const char* fifo;
+    bool sweep;
+    std::string stavix;  // a stand-in's script; empty: the real program
+  } cases[] = {{"matrix.dat", false, ""},
+               {"soln.dat", false, ""},
+               {"lumatrix.dat", true, ""},
+               {"soln.dat", false, "rm -f soln.dat && mkfifo soln.dat\n"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.fifo) + (c.stavix.empty() ? "" : " made by the solver"));
+    SolverFolder folder;
+    if (c.stavix.empty())
+      ASSERT_EQ(::mkfifo(folder.path(c.fifo).c_str(), 0600), 0);
+    else
+      folder.writeScript("stavix", c.stavix);
+    PublicStuff.SweepMode = c.sweep ? "True" : "";
+    PublicStuff.FactorsStale = "True";
+    linalg::Matrix a = augmented({{2, 1, 3}, {4, 5, 9}});
+    const auto t0 = std::chrono::steady_clock::now();
+    std::optional<std::string> err = SolvePanelSystem(2, a);
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(1000));
+    ASSERT_TRUE(err);
+    EXPECT_TRUE(err->find(std::string(c.fifo) + "\" is not a regular file") != std::string::npos ||
+                err->find(std::string(c.fifo) + "\" cannot be read: it is not a regular file") != std::string::npos)
+        << *err;
+    EXPECT_EQ(a(3, 1), 3.0);
+    EXPECT_EQ(PublicStuff.FactorsStale, "True");
+    EXPECT_TRUE(fs::is_fifo(folder.path(c.fifo)));
+  }
 }
