@@ -1,6 +1,7 @@
 #include "numtext/numtext.h"
 
 #include <bit>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -249,12 +250,35 @@ std::optional<double> wholeNumber(std::string_view text) {
 
 namespace {
 
-// Powers of ten 10^0 .. 10^27, each exact in a 64-bit mantissa.
-constexpr int kExactPowers = 28;
-constexpr long double kPowersOfTen[kExactPowers] = {
-    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
-    1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
-constexpr bool kWideLongDouble = std::numeric_limits<long double>::digits >= 64;
+// Powers of ten 10^0 .. 10^22, each exact in a double.
+constexpr int kExactPowers = 23;
+constexpr double kPowersOfTen[kExactPowers] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                               1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                               1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+// Double arithmetic rounds every operation to double (no wider intermediate results), which
+// the exact product below relies on.
+constexpr bool kPlainDoubleArithmetic = FLT_EVAL_METHOD == 0;
+
+// Two decimal digits of 0..99 at out[0], out[1].
+void writeTwoDigits(char* out, std::uint32_t n) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  out[0] = kPairs[2 * n];
+  out[1] = kPairs[2 * n + 1];
+}
+
+// The exact product a b = product + error (Dekker's splitting into halves of 26 bits).
+double exactProduct(double a, double b, double& error) {
+  const double product = a * b;
+  constexpr double split = 134217729.0;  // 2^27 + 1
+  const double ca = split * a, cb = split * b;
+  const double aHigh = ca - (ca - a), aLow = a - aHigh;
+  const double bHigh = cb - (cb - b), bLow = b - bHigh;
+  error = ((aHigh * bHigh - product) + aHigh * bLow + aLow * bHigh) + aLow * bLow;
+  return product;
+}
 
 // A positive finite magnitude with at most 15 significant digits, shortest, with or without
 // the zero before the point ("0.5" or ".5", "121", "1e+20", "1.5e-07"), laid out as the
@@ -263,11 +287,11 @@ constexpr bool kWideLongDouble = std::numeric_limits<long double>::digits >= 64;
 // characters.
 //
 // The 15 digits are the exact value rounded to the nearest at the 15th digit. For magnitudes
-// from 1e-13 to 1e15 they come from one product v 10^k in long double: 10^k is exact in its
-// 64-bit mantissa and the product lies within 2^-64 of the exact one, so within 6e-5 of it
-// below 1e15, and its rounding to an integer is certain unless the fraction lies within 1e-3
-// of one half. Those few values, all others, and every value where long double is no wider
-// than double, are rounded by the library, which gives the same digits more slowly.
+// from 1e-8 to 1e15 they come from the exact product v 10^k (10^k exact, 0 <= k <= 22) as a sum
+// of two doubles: its fraction is then known to far better than the 1e-3 by which it must
+// differ from one half for the rounding to be certain. Those few values, all others, and
+// every value where double arithmetic is done wider, are rounded by the library, which gives
+// the same digits more slowly.
 char* writeFifteenDigits(char* out, double magnitude, bool zeroBeforePoint) {
   if (magnitude > kLargestFifteenDigitDecimal) return copyText(out, kLargestFifteenDigitText);
   auto library = [&] {
@@ -278,28 +302,30 @@ char* writeFifteenDigits(char* out, double magnitude, bool zeroBeforePoint) {
     }
     return end;
   };
-  if (!kWideLongDouble || !(magnitude >= 1e-13 && magnitude < 1e15)) return library();
+  if (!kPlainDoubleArithmetic || !(magnitude >= 1e-8 && magnitude < 1e15)) return library();
 
   // The decimal exponent of the leading digit: floor(log10 v) is the estimate from the
-  // binary exponent or one more.
+  // binary exponent or one more. When the product rounds up to 1e15 the next exponent is
+  // taken, and its product may then fall short of 1e14 by less than 0.007: it rounds up to
+  // 1e14 there, as the value rounds up at the lower exponent, so the digits are the same.
   const int binaryExponent = static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7ff) - 1023;
   int exponent = (binaryExponent * 78913) >> 18;
-  long double scaled = 0;
-  for (;;) {
-    const int k = 14 - exponent;
-    if (k < 0 || k >= kExactPowers) return library();
-    scaled = static_cast<long double>(magnitude) * kPowersOfTen[k];
-    if (scaled >= 1e15L)
-      ++exponent;
-    else if (scaled < 1e14L)
-      --exponent;
-    else
-      break;
+  if (14 - exponent >= kExactPowers) return library();
+  double error = 0.0;  // v 10^k = scaled + error exactly
+  double scaled = exactProduct(magnitude, kPowersOfTen[14 - exponent], error);
+  if (scaled >= 1e15) {
+    ++exponent;
+    if (14 - exponent < 0) return library();
+    scaled = exactProduct(magnitude, kPowersOfTen[14 - exponent], error);
+  } else if (scaled < 1e14) {
+    return library();  // not reached: the estimate is never above the exponent
   }
-  // To the nearest integer (below 1e15); a tie or near-tie goes to the library.
-  std::int64_t whole = std::llrint(scaled);
-  const long double fraction = scaled - static_cast<long double>(whole);
-  if (fraction > 0.499L || fraction < -0.499L) return library();
+  // To the nearest integer; a tie or near-tie goes to the library. scaled lies below 2^53,
+  // its whole part and the difference to it are exact, and |error| is below 1/16.
+  auto whole = static_cast<std::int64_t>(scaled);
+  const double fraction = (scaled - static_cast<double>(whole)) + error;
+  if (fraction > 0.499 && fraction < 0.501) return library();
+  if (fraction > 0.5) ++whole;
   if (whole >= 1000000000000000) {  // 9.99...95 rounds up to 10: one digit more before the point
     whole /= 10;
     ++exponent;
@@ -307,8 +333,9 @@ char* writeFifteenDigits(char* out, double magnitude, bool zeroBeforePoint) {
   char digits[15];
   auto upper = static_cast<std::uint32_t>(whole / 100000000);  // 7 digits
   auto lower = static_cast<std::uint32_t>(whole % 100000000);  // 8 digits
-  for (int i = 14; i >= 7; --i, lower /= 10) digits[i] = static_cast<char>('0' + lower % 10);
-  for (int i = 6; i >= 0; --i, upper /= 10) digits[i] = static_cast<char>('0' + upper % 10);
+  for (int i = 13; i >= 7; i -= 2, lower /= 100) writeTwoDigits(digits + i, lower % 100);
+  for (int i = 5; i >= 1; i -= 2, upper /= 100) writeTwoDigits(digits + i, upper % 100);
+  digits[0] = static_cast<char>('0' + upper);
   int count = 15;
   while (count > 1 && digits[count - 1] == '0') --count;
 
