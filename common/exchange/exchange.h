@@ -60,8 +60,9 @@ class ExchangeText {
   std::string text_;
 };
 
-// Reads free-format numbers: fields separated by commas, blanks, tabs, CR or LF. Each field
-// is converted where it stands in the text (numtext::wholeNumber), without a copy.
+// Reads free-format numbers: fields separated by commas, blanks, tabs, CR or LF, each of
+// which must be one finite number as numtext::wholeNumber reads a text. Each field is
+// converted where it stands in the text, without a copy.
 class FreeFormatReader {
  public:
   explicit FreeFormatReader(std::string text) : text_(std::move(text)) {}
