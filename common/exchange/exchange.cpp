@@ -52,7 +52,13 @@ void reapPending() {
   }
 }
 
-bool isSeparator(char c) { return c == ',' || c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+// A separator of free-format fields: comma, blank, tab, CR or LF (one test of a bit mask, as
+// the readers of the large answer files run it twice per number).
+bool isSeparator(char c) {
+  constexpr std::uint64_t separators = (1ull << ',') | (1ull << ' ') | (1ull << '\t') | (1ull << '\r') | (1ull << '\n');
+  const auto u = static_cast<unsigned char>(c);
+  return u < 64 && ((separators >> u) & 1u) != 0;
+}
 
 }  // namespace
 
@@ -247,18 +253,26 @@ std::optional<std::string> readFile(const std::string& path, std::string* why) {
 }
 
 ExchangeText& ExchangeText::number(double v) {
-  text_ += numtext::printField(v);
+  char field[numtext::kPrintFieldSize];
+  text_.append(field, static_cast<std::size_t>(numtext::writePrintField(field, v) - field));
+  return *this;
+}
+ExchangeText& ExchangeText::reserveLines(std::size_t lines) {
+  text_.reserve(text_.size() + lines * (numtext::kPrintFieldSize + 2));
   return *this;
 }
 ExchangeText& ExchangeText::endLine() {
-  text_ += "\r\n";
+  text_.append("\r\n", 2);
   return *this;
 }
 ExchangeText& ExchangeText::line(double v) { return number(v).endLine(); }
 ExchangeText& ExchangeText::line(double a, double b) { return number(a).number(b).endLine(); }
 
 void FreeFormatReader::skipSeparators() {
-  while (pos_ < text_.size() && isSeparator(text_[pos_])) ++pos_;
+  const std::size_t size = text_.size();
+  std::size_t i = pos_;
+  while (i < size && isSeparator(text_[i])) ++i;
+  pos_ = i;
 }
 
 bool FreeFormatReader::atEnd() {
@@ -269,10 +283,12 @@ bool FreeFormatReader::atEnd() {
 std::optional<double> FreeFormatReader::next() {
   skipSeparators();
   if (pos_ >= text_.size()) return std::nullopt;
+  // The field runs to the next separator and must be one number, as numtext::wholeNumber
+  // reads a text: the number read from its start has to end there, be finite and use the
+  // plain exponent letter (a "d" exponent stops the number short of the separator).
   std::size_t end = pos_;
-  while (end < text_.size() && !isSeparator(text_[end])) ++end;
-  auto v = numtext::wholeNumber(std::string_view(text_).substr(pos_, end - pos_));
-  if (!v) return std::nullopt;
+  const std::optional<double> v = numtext::numberAt(text_, pos_, end);
+  if (!v || !std::isfinite(*v) || (end < text_.size() && !isSeparator(text_[end]))) return std::nullopt;
   pos_ = end;
   return v;
 }

@@ -65,9 +65,12 @@ std::optional<std::string> writeFilesAtomically(const std::vector<FileContent>& 
 std::optional<std::string> readFile(const std::string& path, std::string* why = nullptr);
 
 // Builds the lines of an exchange file: numbers in the print form with their trailing
-// blank, lines ended by CR LF.
+// blank, lines ended by CR LF. Each number is written straight into the text.
 class ExchangeText {
  public:
+  // Room for `lines` more lines of one number each, so that a large file (matrix.dat) is
+  // built without growing its text on the way.
+  ExchangeText& reserveLines(std::size_t lines);
   ExchangeText& number(double v);       // appends printField(v) to the current line
   ExchangeText& endLine();               // ends the current line with CR LF
   ExchangeText& line(double v);          // one number on a line of its own
@@ -78,7 +81,9 @@ class ExchangeText {
   std::string text_;
 };
 
-// Reads free-format numbers: fields separated by commas, blanks, tabs, CR or LF.
+// Reads free-format numbers: fields separated by commas, blanks, tabs, CR or LF, each of
+// which must be one finite number as numtext::wholeNumber reads a text. Each field is
+// converted where it stands in the text, without a copy.
 class FreeFormatReader {
  public:
   explicit FreeFormatReader(std::string text) : text_(std::move(text)) {}

@@ -1,7 +1,10 @@
 #include "numtext/numtext.h"
 
+#include <bit>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <system_error>
 
@@ -11,80 +14,59 @@ namespace {
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-// Scans a number starting at `pos`: sign, mantissa (at least one digit), optional complete
-// exponent. Returns the end of the number, or npos when no mantissa digit was found. The
-// exponent letter may be e, E, d or D; `normalized` receives the text with a plain 'e'.
-std::size_t scanNumber(std::string_view s, std::size_t pos, std::string& normalized) {
-  normalized.clear();
-  std::size_t i = pos;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-    if (s[i] == '-') normalized.push_back('-');
+// Whether an unsigned number text (mantissa and optional exponent) whose conversion is out
+// of range lies above the largest double rather than below the smallest: the decimal
+// exponent of its first significant digit decides.
+bool beyondLargest(std::string_view t) {
+  long long magnitude = 0;  // digits before the point from the first significant one, or minus the zeros after it
+  bool significant = false;
+  bool afterPoint = false;
+  std::size_t i = 0;
+  for (; i < t.size() && t[i] != 'e' && t[i] != 'E'; ++i) {
+    if (t[i] == '.') {
+      afterPoint = true;
+    } else if (!significant) {
+      if (t[i] != '0') {
+        significant = true;
+        if (!afterPoint) magnitude = 1;
+      } else if (afterPoint) {
+        --magnitude;
+      }
+    } else if (!afterPoint) {
+      ++magnitude;
+    }
+  }
+  long long exponent = 0;
+  if (i < t.size()) {
     ++i;
+    const bool negativeExponent = i < t.size() && t[i] == '-';
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    for (; i < t.size() && exponent < 1000000; ++i) exponent = exponent * 10 + (t[i] - '0');
+    if (negativeExponent) exponent = -exponent;
   }
-  int mantissaDigits = 0;
-  while (i < s.size() && isDigit(s[i])) {
-    normalized.push_back(s[i]);
-    ++i;
-    ++mantissaDigits;
-  }
-  if (i < s.size() && s[i] == '.') {
-    normalized.push_back('.');
-    ++i;
-    while (i < s.size() && isDigit(s[i])) {
-      normalized.push_back(s[i]);
-      ++i;
-      ++mantissaDigits;
-    }
-  }
-  if (mantissaDigits == 0) return std::string_view::npos;
-  if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
-    std::size_t j = i + 1;
-    std::string exponent = "e";
-    if (j < s.size() && (s[j] == '+' || s[j] == '-')) {
-      exponent.push_back(s[j]);
-      ++j;
-    }
-    std::size_t digitsStart = j;
-    while (j < s.size() && isDigit(s[j])) {
-      exponent.push_back(s[j]);
-      ++j;
-    }
-    if (j > digitsStart) {
-      normalized += exponent;
-      i = j;
-    }
-  }
-  return i;
+  return magnitude + exponent > 0;
 }
 
-// Converts a scanned number. Overflow gives +/- infinity, underflow 0.
-double convert(const std::string& normalized, bool& overflow) {
-  overflow = false;
-  // from_chars does not take a leading '+' and wants a digit before a leading '.'.
-  std::string text;
-  std::size_t k = 0;
-  bool negative = false;
-  if (!normalized.empty() && normalized[0] == '-') {
-    negative = true;
-    k = 1;
-  }
-  if (k < normalized.size() && normalized[k] == '.') text = "0";
-  text.append(normalized, k, std::string::npos);
-  double value = 0.0;
-  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value,
-                                   std::chars_format::general);
-  if (ec == std::errc::result_out_of_range) {
-    // Decide between overflow and underflow by the exponent's sign.
-    auto e = text.find('e');
-    bool negativeExponent = e != std::string::npos && e + 1 < text.size() && text[e + 1] == '-';
-    if (negativeExponent) {
-      value = 0.0;
-    } else {
-      overflow = true;
-      value = std::numeric_limits<double>::infinity();
-    }
-  }
-  return negative ? -value : value;
+// The end of a complete exponent whose letter stands at `pos` (letter, optional sign, at
+// least one digit), or npos.
+std::size_t exponentEnd(std::string_view s, std::size_t pos) {
+  std::size_t j = pos + 1;
+  if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+  const std::size_t digits = j;
+  while (j < s.size() && isDigit(s[j])) ++j;
+  return j > digits ? j : std::string_view::npos;
+}
+
+// The largest 15-digit decimal below the largest double (1.7976931348623157e308). Every
+// larger finite magnitude would round at the 15th digit to 1.79769313486232e+308, which is
+// beyond the largest double and reads back as an overflow; such magnitudes are written as
+// this decimal instead, rounded toward zero at the 15th digit.
+constexpr double kLargestFifteenDigitDecimal = 1.79769313486231e308;
+constexpr std::string_view kLargestFifteenDigitText = "1.79769313486231e+308";
+
+char* copyText(char* out, std::string_view text) {
+  for (char c : text) *out++ = c;
+  return out;
 }
 
 // A non-negative finite value as decimal digits: value = 0.D1D2...Dk x 10^exp10 with
@@ -210,14 +192,47 @@ std::string decimalDigits(const Decimal& d, int maxDecimals, int minDecimalCount
 
 }  // namespace
 
+std::optional<double> numberAt(std::string_view text, std::size_t pos, std::size_t& end) {
+  end = pos;
+  const char* const last = text.data() + text.size();
+  const char* first = text.data() + pos;  // from_chars takes a minus sign but no plus
+  if (first < last && *first == '+') ++first;
+  const bool negative = first < last && *first == '-' && first == text.data() + pos;
+  const char* digits = negative ? first + 1 : first;
+  // A digit or a decimal point must follow the sign: from_chars itself would also take
+  // "inf" and "nan", and a second sign.
+  if (digits >= last || !(isDigit(*digits) || *digits == '.')) return std::nullopt;
+  double value = 0.0;
+  auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
+  if (ec == std::errc::invalid_argument) return std::nullopt;  // "." or ".e5": no digit
+  if (ec == std::errc::result_out_of_range) {
+    value = beyondLargest(std::string_view(digits, static_cast<std::size_t>(ptr - digits)))
+                ? std::numeric_limits<double>::infinity()
+                : 0.0;
+    if (negative) value = -value;
+  }
+  end = static_cast<std::size_t>(ptr - text.data());
+  return value;
+}
+
 double leadingNumber(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && isBlank(text[i])) ++i;
-  std::string normalized;
-  std::size_t end = scanNumber(text, i, normalized);
-  if (end == std::string_view::npos) return 0.0;
-  bool overflow = false;
-  return convert(normalized, overflow);
+  std::size_t end = i;
+  const std::optional<double> v = numberAt(text, i, end);
+  if (!v) return 0.0;
+  // A box may carry the exponent letter d or D, which from_chars does not know: that one
+  // number is read again from a copy with the letter e.
+  if (end < text.size() && (text[end] == 'd' || text[end] == 'D')) {
+    const std::size_t e = exponentEnd(text, end);
+    if (e != std::string_view::npos) {
+      std::string copy(text.substr(i, e - i));
+      copy[end - i] = 'e';
+      std::size_t copyEnd = 0;
+      return *numberAt(copy, 0, copyEnd);
+    }
+  }
+  return *v;
 }
 
 std::optional<double> wholeNumber(std::string_view text) {
@@ -225,39 +240,167 @@ std::optional<double> wholeNumber(std::string_view text) {
   while (first < text.size() && isBlank(text[first])) ++first;
   std::size_t last = text.size();
   while (last > first && isBlank(text[last - 1])) --last;
-  std::string_view core = text.substr(first, last - first);
-  if (core.empty()) return std::nullopt;
-  std::string normalized;
-  std::size_t end = scanNumber(core, 0, normalized);
-  if (end != core.size()) return std::nullopt;
-  // Only the plain exponent letters count in a whole-text number.
-  for (char c : core)
-    if (c == 'd' || c == 'D') return std::nullopt;
-  bool overflow = false;
-  double v = convert(normalized, overflow);
-  if (overflow || !std::isfinite(v)) return std::nullopt;
+  const std::string_view core = text.substr(first, last - first);
+  std::size_t end = 0;
+  const std::optional<double> v = numberAt(core, 0, end);
+  // The number must be the whole text; only the plain exponent letters count in it.
+  if (!v || end != core.size() || !std::isfinite(*v)) return std::nullopt;
   return v;
 }
+
+namespace {
+
+// Powers of ten 10^0 .. 10^22, each exact in a double.
+constexpr int kExactPowers = 23;
+constexpr double kPowersOfTen[kExactPowers] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                               1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                               1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+// Double arithmetic rounds every operation to double (no wider intermediate results), which
+// the exact product below relies on.
+constexpr bool kPlainDoubleArithmetic = FLT_EVAL_METHOD == 0;
+
+// Two decimal digits of 0..99 at out[0], out[1].
+void writeTwoDigits(char* out, std::uint32_t n) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  out[0] = kPairs[2 * n];
+  out[1] = kPairs[2 * n + 1];
+}
+
+// The exact product a b = product + error (Dekker's splitting into halves of 26 bits).
+double exactProduct(double a, double b, double& error) {
+  const double product = a * b;
+  constexpr double split = 134217729.0;  // 2^27 + 1
+  const double ca = split * a, cb = split * b;
+  const double aHigh = ca - (ca - a), aLow = a - aHigh;
+  const double bHigh = cb - (cb - b), bLow = b - bHigh;
+  error = ((aHigh * bHigh - product) + aHigh * bLow + aLow * bHigh) + aLow * bLow;
+  return product;
+}
+
+// A positive finite magnitude with at most 15 significant digits, shortest, with or without
+// the zero before the point ("0.5" or ".5", "121", "1e+20", "1.5e-07"), laid out as the
+// library's 15-digit general form (printf's "%.15g"): the exponent form when the decimal
+// exponent is below -4 or above 14, with its sign and at least two digits. Needs room for 21
+// characters.
+//
+// The 15 digits are the exact value rounded to the nearest at the 15th digit. For magnitudes
+// from 1e-8 to 1e15 they come from the exact product v 10^k (10^k exact, 0 <= k <= 22) as a sum
+// of two doubles: its fraction is then known to far better than the 1e-3 by which it must
+// differ from one half for the rounding to be certain. Those few values, all others, and
+// every value where double arithmetic is done wider, are rounded by the library, which gives
+// the same digits more slowly.
+char* writeFifteenDigits(char* out, double magnitude, bool zeroBeforePoint) {
+  if (magnitude > kLargestFifteenDigitDecimal) return copyText(out, kLargestFifteenDigitText);
+  auto library = [&] {
+    char* end = std::to_chars(out, out + 21, magnitude, std::chars_format::general, 15).ptr;
+    if (!zeroBeforePoint && out[0] == '0' && out[1] == '.') {
+      for (char* p = out; p + 1 < end; ++p) *p = p[1];
+      --end;
+    }
+    return end;
+  };
+  if (!kPlainDoubleArithmetic || !(magnitude >= 1e-8 && magnitude < 1e15)) return library();
+
+  // The decimal exponent of the leading digit: floor(log10 v) is the estimate from the
+  // binary exponent or one more. When the product rounds up to 1e15 the next exponent is
+  // taken, and its product may then fall short of 1e14 by less than 0.007: it rounds up to
+  // 1e14 there, as the value rounds up at the lower exponent, so the digits are the same.
+  const int binaryExponent = static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7ff) - 1023;
+  int exponent = (binaryExponent * 78913) >> 18;
+  if (14 - exponent >= kExactPowers) return library();
+  double error = 0.0;  // v 10^k = scaled + error exactly
+  double scaled = exactProduct(magnitude, kPowersOfTen[14 - exponent], error);
+  if (scaled >= 1e15) {
+    ++exponent;
+    if (14 - exponent < 0) return library();
+    scaled = exactProduct(magnitude, kPowersOfTen[14 - exponent], error);
+  } else if (scaled < 1e14) {
+    return library();  // not reached: the estimate is never above the exponent
+  }
+  // To the nearest integer; a tie or near-tie goes to the library. scaled lies below 2^53,
+  // its whole part and the difference to it are exact, and |error| is below 1/16.
+  auto whole = static_cast<std::int64_t>(scaled);
+  const double fraction = (scaled - static_cast<double>(whole)) + error;
+  if (fraction > 0.499 && fraction < 0.501) return library();
+  if (fraction > 0.5) ++whole;
+  if (whole >= 1000000000000000) {  // 9.99...95 rounds up to 10: one digit more before the point
+    whole /= 10;
+    ++exponent;
+  }
+  char digits[15];
+  auto upper = static_cast<std::uint32_t>(whole / 100000000);  // 7 digits
+  auto lower = static_cast<std::uint32_t>(whole % 100000000);  // 8 digits
+  for (int i = 13; i >= 7; i -= 2, lower /= 100) writeTwoDigits(digits + i, lower % 100);
+  for (int i = 5; i >= 1; i -= 2, upper /= 100) writeTwoDigits(digits + i, upper % 100);
+  digits[0] = static_cast<char>('0' + upper);
+  int count = 15;
+  while (count > 1 && digits[count - 1] == '0') --count;
+
+  if (exponent < -4 || exponent >= 15) {
+    *out++ = digits[0];
+    if (count > 1) {
+      *out++ = '.';
+      for (int i = 1; i < count; ++i) *out++ = digits[i];
+    }
+    *out++ = 'e';
+    *out++ = exponent < 0 ? '-' : '+';
+    const int e = exponent < 0 ? -exponent : exponent;
+    if (e >= 100) *out++ = static_cast<char>('0' + e / 100);
+    *out++ = static_cast<char>('0' + e / 10 % 10);
+    *out++ = static_cast<char>('0' + e % 10);
+  } else if (exponent >= 0) {
+    for (int i = 0; i <= exponent; ++i) *out++ = i < count ? digits[i] : '0';
+    if (count > exponent + 1) {
+      *out++ = '.';
+      for (int i = exponent + 1; i < count; ++i) *out++ = digits[i];
+    }
+  } else {
+    if (zeroBeforePoint) *out++ = '0';
+    *out++ = '.';
+    for (int i = -1; i > exponent; --i) *out++ = '0';
+    for (int i = 0; i < count; ++i) *out++ = digits[i];
+  }
+  return out;
+}
+
+}  // namespace
 
 std::string generalForm(double value) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value > 0 ? "Inf" : "-Inf";
   if (value == 0.0) return "0";
-  char buf[64];
-  auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
-  return std::string(buf, ptr);
+  char buf[kPrintFormSize];
+  char* out = buf;
+  if (std::signbit(value)) *out++ = '-';
+  return std::string(buf, writeFifteenDigits(out, std::fabs(value), true));
+}
+
+char* writePrintForm(char* out, double value) {
+  if (std::isnan(value)) return copyText(out, " NaN");
+  if (std::isinf(value)) return copyText(out, value > 0 ? " Inf" : "-Inf");
+  if (value == 0.0) return copyText(out, " 0");  // negative zero too
+  *out++ = std::signbit(value) ? '-' : ' ';
+  return writeFifteenDigits(out, std::fabs(value), false);  // no zero before the point
+}
+
+char* writePrintField(char* out, double value) {
+  char* end = writePrintForm(out, value);
+  *end++ = ' ';
+  return end;
 }
 
 std::string printForm(double value) {
-  std::string g = generalForm(value);
-  if (!std::isfinite(value)) return value < 0 ? g : " " + g;
-  bool negative = !g.empty() && g[0] == '-';
-  std::string body = negative ? g.substr(1) : g;
-  if (body.size() > 1 && body[0] == '0' && body[1] == '.') body.erase(0, 1);
-  return (negative ? "-" : " ") + body;
+  char buf[kPrintFormSize];
+  return std::string(buf, writePrintForm(buf, value));
 }
 
-std::string printField(double value) { return printForm(value) + " "; }
+std::string printField(double value) {
+  char buf[kPrintFieldSize];
+  return std::string(buf, writePrintField(buf, value));
+}
 
 std::string formatMask(double value, std::string_view mask) {
   if (std::isnan(value)) return "NaN";

@@ -1,11 +1,34 @@
 #include "exchange/exchange.h"
+#include "numtext/numtext.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <charconv>
 #include <chrono>
+#include <clocale>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <new>
+#include <random>
+#include <string>
+#include <vector>
+
+// Every allocation of this test program is counted, so that a test can see that building or
+// reading an exchange text allocates nothing per number.
+namespace {
+std::atomic<long> allocations{0};
+}
+void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace fs = std::filesystem;
 using namespace exchange;
@@ -128,6 +151,78 @@ TEST(ExchangeText, PrintFormWithTrailingBlanksAndCrLf) {
   ExchangeText t;
   t.line(3).line(121).line(0.1 * 6).line(-0.5).line(121, 81);
   EXPECT_EQ(t.text(), " 3 \r\n 121 \r\n .6 \r\n-.5 \r\n 121  81 \r\n");
+}
+
+TEST(ExchangeText, LargeFilesAreBuiltWithoutAnAllocationPerNumber) {
+  ExchangeText t;
+  t.reserveLines(10001);
+  t.line(10000);
+  const long before = allocations;
+  for (int i = 0; i < 10000; ++i) t.line(-1.0 / (i + 3));
+  EXPECT_EQ(allocations - before, 0);
+  EXPECT_EQ(t.text().substr(0, 36), " 10000 \r\n-.333333333333333 \r\n-.25 \r\n");
+}
+
+// The reader gives, field for field, what the C library's strtod gives for the same text, to
+// the bit: the forms the outside programs write (the shortest round-trip text, the print
+// form), signs, exponent letters, a point without digits on one side, long digit strings,
+// subnormal values and values too small for a double.
+TEST(FreeFormatReader, ReadsEveryFieldAsStrtodDoes) {
+  std::setlocale(LC_NUMERIC, "C");
+  std::mt19937_64 random(7);
+  std::vector<std::string> fields = {"0", "-0", "+0", ".5", "-.5", "+.5", "5.", "-5.", "1.e5", "1E5", "1e+05",
+                                     "-2.5E-3", "00012.5000", "123456789012345678901234567890",
+                                     "0.1000000000000000055511151231257827", "4.94065645841247e-324",
+                                     "2.4703282292062328e-324", "2.2250738585072e-308", "1e-400", "-1e-400",
+                                     "1.79769313486231e+308", "1.7976931348623157e308", "9007199254740993",
+                                     "." + std::string(300, '0') + "1", "1" + std::string(300, '0')};
+  std::uniform_real_distribution<double> unit(-3.0, 3.0);
+  std::uniform_int_distribution<int> binary(-1074, 1022);
+  char buf[40];
+  for (int i = 0; i < 20000; ++i) {
+    const double v = std::ldexp(unit(random), binary(random));
+    fields.emplace_back(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);  // as pardune and stavix write
+    fields.push_back(numtext::printForm(v).substr(v < 0 ? 0 : 1));        // as Velumar writes
+  }
+  const char* separators[] = {" ", ",", "\r\n", "\t", " , ", "\n"};
+  std::string text;
+  for (std::size_t i = 0; i < fields.size(); ++i) text += fields[i] + separators[i % 6];
+  FreeFormatReader reader(text);
+  for (const std::string& field : fields) {
+    const std::optional<double> v = reader.next();
+    ASSERT_TRUE(v.has_value()) << field;
+    const double expected = std::strtod(field.c_str(), nullptr);
+    EXPECT_EQ(std::memcmp(&*v, &expected, sizeof expected), 0)
+        << field << ": " << std::hexfloat << *v << " in place of " << expected;
+  }
+  EXPECT_TRUE(reader.atEnd());
+}
+
+TEST(FreeFormatReader, ReadsInPlaceWithoutAnAllocationPerNumber) {
+  std::string text;
+  char buf[40];
+  for (int i = 0; i < 10000; ++i) {  // "-0.33333333333333331", longer than a short string's own room
+    text.append(buf, std::to_chars(buf, buf + sizeof buf, -1.0 / (i + 3)).ptr);
+    text += "\r\n";
+  }
+  FreeFormatReader reader(std::move(text));
+  const long before = allocations;
+  int count = 0;
+  while (!reader.atEnd() && reader.next()) ++count;
+  EXPECT_EQ(allocations - before, 0);
+  EXPECT_EQ(count, 10000);
+}
+
+// A field is refused whole, and the reader stays at it.
+TEST(FreeFormatReader, FieldsThatAreNotOneFiniteNumber) {
+  for (const char* bad : {"x", "1x", "1d2", "1D2", "inf", "-inf", "nan", "+-1", "--1", "0x10", "1.5.3", ".", "-",
+                          "+", "e5", ".e5", "1e", "1e+", "1e400", "-1e400", "1.79769313486232e+308", "1_0", "1;2"}) {
+    FreeFormatReader r(std::string("7,") + bad + " 8");
+    EXPECT_EQ(r.next(), 7.0);
+    EXPECT_FALSE(r.next().has_value()) << '"' << bad << '"';
+    EXPECT_FALSE(r.atEnd()) << '"' << bad << '"';
+    EXPECT_FALSE(r.next().has_value()) << '"' << bad << '"';
+  }
 }
 
 TEST(FreeFormatReader, FieldsSeparatedByCommasBlanksAndLineEnds) {

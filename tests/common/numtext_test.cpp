@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 using namespace numtext;
 
@@ -104,6 +111,148 @@ TEST(PrintForm, LeadingBlankAndNoLeadingZero) {
   EXPECT_EQ(printField(121.5), " 121.5 ");
 }
 
+// Texts the print form has always given, exponent forms and roundings included.
+TEST(PrintForm, KnownTexts) {
+  struct Case {
+    double value;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {1e20, " 1e+20"},
+      {1.5e-7, " 1.5e-07"},
+      {-2.5e-300, "-2.5e-300"},
+      {1e100, " 1e+100"},
+      {0.0001, " .0001"},              // the last decimal exponent in the plain form
+      {0.00001, " 1e-05"},
+      {-0.00012345, "-.00012345"},
+      {123456789012345.0, " 123456789012345"},
+      {1234567890123456.0, " 1.23456789012346e+15"},
+      {100000000000000.0, " 100000000000000"},
+      {1e15, " 1e+15"},
+      {1.0 / 3.0, " .333333333333333"},
+      {2.0 / 3.0, " .666666666666667"},
+      {0.1 + 0.2, " .3"},
+      {9.9999999999999995, " 10"},     // rounds up at the 15th digit into one digit more
+      {-99999.9999999999999, "-100000"},
+      {0.999999999999999944, " 1"},
+      {12.5, " 12.5"},
+      {-1.0, "-1"},
+      {-0.0, " 0"},
+      {1.7976931348623157e308, " 1.79769313486231e+308"},
+      {-1.7976931348623157e308, "-1.79769313486231e+308"},
+      {1.79769313486231e308, " 1.79769313486231e+308"},
+      {1.7976931348623e308, " 1.7976931348623e+308"},
+      {2.2250738585072014e-308, " 2.2250738585072e-308"},
+      {4.9406564584124654e-324, " 4.94065645841247e-324"},
+      {-4.9406564584124654e-324, "-4.94065645841247e-324"},
+      {std::numeric_limits<double>::quiet_NaN(), " NaN"},
+      {std::numeric_limits<double>::infinity(), " Inf"},
+      {-std::numeric_limits<double>::infinity(), "-Inf"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(printForm(c.value), c.expected) << c.value;
+  EXPECT_EQ(generalForm(1.7976931348623157e308), "1.79769313486231e+308");
+  EXPECT_EQ(generalForm(-0.00012345), "-0.00012345");
+}
+
+namespace {
+
+// The print form as it was built before it was written in place: the library's 15-digit
+// general form, the sign and the zero before the point taken off in strings.
+std::string referencePrintField(double value) {
+  if (std::isnan(value)) return " NaN ";
+  if (std::isinf(value)) return value > 0 ? " Inf " : "-Inf ";
+  if (value == 0.0) return " 0 ";
+  char buf[64];
+  auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+  std::string g(buf, ptr);
+  const bool negative = g[0] == '-';
+  std::string body = negative ? g.substr(1) : g;
+  if (body.size() > 1 && body[0] == '0' && body[1] == '.') body.erase(0, 1);
+  return (negative ? "-" : " ") + body + " ";
+}
+
+}  // namespace
+
+// The text written in place is the text of the earlier formatting path, byte for byte (and
+// the general form the library's 15-digit text), for
+// every finite value whose 15-digit rounding stays within the doubles: bit patterns of every
+// exponent, panel-matrix-like values, values next to decimal halves at the 15th digit (where
+// the rounding is decided) and next to powers of ten (where a digit is gained).
+TEST(PrintForm, ByteIdenticalToTheLibraryFifteenDigitForm) {
+  std::mt19937_64 random(20261227);
+  long checked = 0;
+  long differing = 0;
+  auto check = [&](double v) {
+    ++checked;
+    char buf[kPrintFieldSize];
+    const std::string written(buf, writePrintField(buf, v));
+    if (written != referencePrintField(v) && ++differing <= 10)
+      ADD_FAILURE() << std::hexfloat << v << std::defaultfloat << ": \"" << written << "\" in place of \""
+                    << referencePrintField(v) << "\"";
+    if (written != printField(v) && ++differing <= 10) ADD_FAILURE() << v << ": printField differs";
+    char general[64];
+    const std::string expectedGeneral(general, std::to_chars(general, general + sizeof general, v,
+                                                             std::chars_format::general, 15).ptr);
+    if (v != 0.0 && generalForm(v) != expectedGeneral && ++differing <= 10)
+      ADD_FAILURE() << v << ": general form \"" << generalForm(v) << "\" in place of \"" << expectedGeneral << "\"";
+  };
+  for (int i = 0; i < 400000; ++i) {
+    const std::uint64_t bits = random();
+    double v;
+    std::memcpy(&v, &bits, sizeof v);
+    if (std::isfinite(v) && std::fabs(v) <= 1.79769313486231e308) check(v);
+  }
+  std::uniform_real_distribution<double> unit(-3.0, 3.0);
+  std::uniform_int_distribution<int> binary(-60, 60);
+  for (int i = 0; i < 400000; ++i) check(unit(random));
+  for (int i = 0; i < 400000; ++i) check(std::ldexp(unit(random), binary(random)));
+  std::uniform_int_distribution<std::uint64_t> fifteen(100000000000000ull, 999999999999999ull);
+  for (int e = -16; e <= 17; ++e)
+    for (int k = 0; k < 4000; ++k) {
+      const std::string half = std::to_string(fifteen(random)) + "5e" + std::to_string(e - 15);
+      const double v = std::strtod(half.c_str(), nullptr);
+      for (double w : {v, std::nextafter(v, 0.0), std::nextafter(v, 1e308), -v}) check(w);
+    }
+  for (int k = 0; k < 20000; ++k) {  // exact ties at the 15th digit: 15 digits and a half
+    const double tie = static_cast<double>(fifteen(random)) + 0.5;
+    for (double w : {tie, tie / 1024, -tie * 1024}) check(w);
+  }
+  for (int e = -20; e <= 20; ++e) {
+    const double p = std::pow(10.0, e);
+    for (double w : {p, std::nextafter(p, 0.0), std::nextafter(p, 1e308), 9.999999999999995 * p,
+                     9.9999999999999949 * p, 9.99999999999999 * p, 0.5 * p, 0.25 * p})
+      check(w);
+  }
+  EXPECT_GT(checked, 1500000);
+  EXPECT_EQ(differing, 0);
+}
+
+// Every finite value reads back as a finite value through the free-format rule, close to
+// what was written: the largest doubles (whose 15-digit rounding would pass the largest
+// double), the smallest normal and subnormal ones, and their negatives.
+TEST(PrintForm, ExtremesReadBackAsFiniteValues) {
+  const double largest = std::numeric_limits<double>::max();
+  const double smallestNormal = std::numeric_limits<double>::min();
+  const double smallestSubnormal = std::numeric_limits<double>::denorm_min();
+  std::vector<double> values = {largest, std::nextafter(largest, 0.0), std::nextafter(std::nextafter(largest, 0.0), 0.0),
+                                1.797693134862315e308, 1.79769313486231e308, smallestNormal,
+                                std::nextafter(smallestNormal, 0.0), std::nextafter(smallestNormal, 1.0),
+                                smallestSubnormal, 2 * smallestSubnormal, 3 * smallestSubnormal, 1e-320};
+  for (std::size_t i = 0, n = values.size(); i < n; ++i) values.push_back(-values[i]);
+  for (double v : values) {
+    const std::string field = printField(v);
+    const std::optional<double> back = wholeNumber(field);
+    ASSERT_TRUE(back.has_value()) << v << " written as \"" << field << "\" does not read back";
+    EXPECT_TRUE(std::isfinite(*back)) << field;
+    EXPECT_EQ(std::signbit(*back), std::signbit(v)) << field;
+    if (std::fabs(v) >= smallestNormal)
+      EXPECT_LE(std::fabs(*back - v), 1e-14 * std::fabs(v)) << field;
+    else  // a subnormal keeps its 15 digits only as far as its few bits go
+      EXPECT_LE(std::fabs(*back - v), 1e-15 * std::fabs(v) + smallestSubnormal) << field;
+  }
+  EXPECT_EQ(*wholeNumber(printField(smallestSubnormal)), smallestSubnormal);
+}
+
 TEST(LeadingNumber, ReadsTheLeadingNumberOnly) {
   struct Case {
     const char* text;
@@ -117,7 +266,12 @@ TEST(LeadingNumber, ReadsTheLeadingNumberOnly) {
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(leadingNumber(c.text), c.expected) << '"' << c.text << '"';
   EXPECT_TRUE(std::isinf(leadingNumber("1e400")));
+  EXPECT_TRUE(std::isinf(leadingNumber("-1d400")) && leadingNumber("-1d400") < 0);
   EXPECT_EQ(leadingNumber("1e-400"), 0.0);
+  EXPECT_EQ(leadingNumber("1.5D-3x"), 1.5e-3);
+  EXPECT_EQ(leadingNumber("2d"), 2.0);
+  EXPECT_EQ(leadingNumber("inf"), 0.0);
+  EXPECT_EQ(leadingNumber("+-1"), 0.0);
 }
 
 TEST(WholeNumber, WholeTextMustBeANumber) {
@@ -126,7 +280,18 @@ TEST(WholeNumber, WholeTextMustBeANumber) {
   EXPECT_EQ(wholeNumber("1.000e+6"), 1e6);
   EXPECT_EQ(wholeNumber("-.5"), -0.5);
   EXPECT_EQ(wholeNumber("3."), 3.0);
-  for (const char* bad : {"", " ", "abc", "1e", "12x", ".", "-", "1 2", "1e400", "1d2"})
+  EXPECT_EQ(wholeNumber("+7"), 7.0);
+  EXPECT_EQ(wholeNumber("1.e5"), 1e5);
+  EXPECT_EQ(wholeNumber("1e-400"), 0.0);  // too small for a double: 0
+  EXPECT_TRUE(std::signbit(*wholeNumber("-1e-400")));
+  // Too small or too large is told by where the first significant digit stands, not by the
+  // sign of the exponent.
+  EXPECT_EQ(wholeNumber("." + std::string(400, '0') + "1"), 0.0);
+  EXPECT_FALSE(wholeNumber("1" + std::string(400, '0') + "e-10").has_value());
+  EXPECT_EQ(wholeNumber("1" + std::string(400, '0') + "e-390"), 1e10);
+  for (const char* bad : {"", " ", "abc", "1e", "12x", ".", "-", "1 2", "1e400", "1d2", "inf", "nan", "-inf",
+                          "+-1", "--1", "0x10", "1.5.3", ".e5", "e5", "+", "1e+", "1,5", "1.79769313486232e+308",
+                          "-1.8e308"})
     EXPECT_FALSE(wholeNumber(bad).has_value()) << '"' << bad << '"';
 }
 

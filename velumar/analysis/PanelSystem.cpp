@@ -66,6 +66,7 @@ std::optional<std::string> SolvePanelSystem(int n, linalg::Matrix& panelMatrix) 
   // matrix.dat: the count, then the augmented matrix one number a line, equation by
   // equation, the right side last in each.
   exchange::ExchangeText text;
+  text.reserveLines(static_cast<std::size_t>(n) * (n + 1) + 1);
   text.line(n);
   for (int m = 1; m <= n; ++m)
     for (int j = 1; j <= n + 1; ++j) text.line(panelMatrix(j, m));

@@ -1,6 +1,6 @@
 // Timing of the panel solution (run by hand: build/tests/velumar_panel_benchmark). The steps
 // of one analysis at 121, 181 and 401 points: building the augmented system, writing
-// matrix.dat, each solver program's run, a full analysis with the wait's poll cut to 1 ms
+// matrix.dat, reading pardune's lumatrix.dat back, each solver program's run, a full analysis with the wait's poll cut to 1 ms
 // (everything but the 500 ms sleep), and an angle served by the kept factors; then a
 // 100-angle drag-polar sweep at 181 points with the real 500 ms poll.
 #include "panel_fixtures.h"
@@ -9,7 +9,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <thread>
+#include <vector>
 
 using namespace velumar;
 using namespace paneltest;
@@ -39,6 +41,37 @@ void WriteMatrixFile(benchmark::State& state) {
   linalg::Matrix a;
   BuildPanelMatrix(4.0, a);
   for (auto _ : state) benchmark::DoNotOptimize(SolvePanelSystem(n, a));
+}
+
+// Reading the n x n factors of lumatrix.dat, as the first angle of a sweep does after
+// pardune has answered: the whole file, then one free-format number after another.
+void ReadFactorFile(benchmark::State& state) {
+  SolverFolder folder;
+  const int n = static_cast<int>(state.range(0));
+  section(n);
+  linalg::Matrix a;
+  BuildPanelMatrix(4.0, a);
+  PublicStuff.SweepMode = "True";
+  PublicStuff.FactorsStale = "True";
+  if (SolvePanelSystem(n, a)) state.SkipWithError("pardune failed");  // leaves lumatrix.dat
+  PublicStuff.SweepMode = "";
+  const std::string path = folder.path("lumatrix.dat");
+  const std::size_t count = static_cast<std::size_t>(n) * n;
+  std::vector<double> values;
+  for (auto _ : state) {
+    auto text = exchange::readFile(path);
+    if (!text) state.SkipWithError("lumatrix.dat missing");
+    exchange::FreeFormatReader reader(std::move(*text));
+    values.clear();
+    values.reserve(count);
+    while (values.size() < count && !reader.atEnd()) {
+      auto v = reader.next();
+      if (!v || !std::isfinite(*v)) break;
+      values.push_back(*v);
+    }
+    if (values.size() != count) state.SkipWithError("lumatrix.dat short");
+    benchmark::DoNotOptimize(values.data());
+  }
 }
 
 // One run of a solver program on matrix.dat, until it has ended.
@@ -110,6 +143,7 @@ void Sweep100(benchmark::State& state) {
 
 BENCHMARK(BuildMatrix)->Arg(121)->Arg(181)->Arg(401)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteMatrixFile)->Arg(121)->Arg(181)->Arg(401)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadFactorFile)->Arg(121)->Arg(181)->Arg(401)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SolverProgram, stavix, "stavix")
     ->Arg(121)
     ->Arg(181)
