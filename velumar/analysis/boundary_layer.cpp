@@ -62,7 +62,7 @@ struct HeadState {
 
 // Head's equations from `start` across one station of length ds in m equal explicit steps,
 // the edge speed running linearly from ue0 to ue1 along the panel, each step with the rates
-// at its start (the step of the march, m times shorter). No value when a step leaves no
+// at its start (m = 1 is the march's own step; m > 1 the same step m times shorter). No value when a step leaves no
 // momentum thickness. A layer whose H1 falls to the separation value stops there.
 std::optional<HeadState> headSteps(HeadState st, double ue0, double ue1, double ds, double re, int m) {
   const double dueds = (ue1 - ue0) / ds;
@@ -270,31 +270,25 @@ std::optional<std::string> TurbulentBoundaryLayer(
 
   for (int i = j0 + 1; i <= n; ++i) {
     const double ds = stationSpacing(StationX, StationY, i);
-    const double dueds = (ue[i] - ue[i - 1]) / ds;
     if (ue[i - 1] > kStalledEdgeSpeed) {
       // Momentum-integral and entrainment rates at station i - 1, one explicit step.
-      const double F =
-          0.5 * SkinFriction[i - 1] - theta[i - 1] * (H[i - 1] + 2.0) * dueds / ue[i - 1];
       if (H1[i - 1] < 3.0) H1[i - 1] = 3.01;
-      const double E = 0.0306 * ue[i - 1] * std::pow(H1[i - 1] - 3.0, -0.6169);
-      theta[i] = theta[i - 1] + ds * F;
+      const HeadState start{theta[i - 1], H[i - 1], H1[i - 1], SkinFriction[i - 1]};
+      std::optional<HeadState> end = headSteps(start, ue[i - 1], ue[i], ds, re, 1);
       // A step that would leave no momentum thickness (a steep acceleration near the
       // stagnation point thins the layer faster than one step can follow) is taken again in
       // shorter steps of the same equations.
-      std::optional<HeadState> fine;
-      if (!(theta[i] > 0.0)) {
-        fine = headSubSteps({theta[i - 1], H[i - 1], H1[i - 1], SkinFriction[i - 1]}, ue[i - 1], ue[i], ds, re);
-      }
-      if (fine) {
-        theta[i] = fine->theta;
-        H1[i] = fine->H1;
+      if (!end) end = headSubSteps(start, ue[i - 1], ue[i], ds, re);
+      if (end) {
+        theta[i] = end->theta;
+        H1[i] = end->H1;
       } else {
-        if (!(theta[i] > 0.0)) theta[i] = kThetaFloor;
-        if (ue[i] > kStalledEdgeSpeed) {
-          H1[i] = (ue[i - 1] * theta[i - 1] * H1[i - 1] + ds * E) / (ue[i] * theta[i]);
-        } else {
-          H1[i] = H1[i - 1];
-        }
+        // Not even the shortest steps keep a momentum thickness: the floor, with the
+        // entrainment of the one step.
+        theta[i] = kThetaFloor;
+        const double E = 0.0306 * ue[i - 1] * std::pow(H1[i - 1] - 3.0, -0.6169);
+        H1[i] = ue[i] > kStalledEdgeSpeed ? (ue[i - 1] * theta[i - 1] * H1[i - 1] + ds * E) / (ue[i] * theta[i])
+                                          : H1[i - 1];
       }
     } else {
       // No flow at the station before (clipped to Cp = 1): nothing to integrate from.
