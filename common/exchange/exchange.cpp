@@ -234,10 +234,15 @@ std::optional<std::string> readFile(const std::string& path, std::string* why) {
     if (why) *why = "\"" + path + "\" cannot be read: " + reason;
     return std::nullopt;
   }
-  std::string text;
-  char buf[65536];
+  // Straight into the text, sized by the file's length (one byte more, so that the read that
+  // finds the end needs no further room); a file that grows meanwhile is read on.
+  struct stat st {};
+  const std::size_t expected = ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+  std::string text(expected + 1, '\0');
+  std::size_t used = 0;
   for (;;) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (used == text.size()) text.resize(2 * text.size() + 65536);
+    const ssize_t n = ::read(fd, text.data() + used, text.size() - used);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       reason = std::strerror(errno);
@@ -246,8 +251,9 @@ std::optional<std::string> readFile(const std::string& path, std::string* why) {
       return std::nullopt;
     }
     if (n == 0) break;
-    text.append(buf, static_cast<std::size_t>(n));
+    used += static_cast<std::size_t>(n);
   }
+  text.resize(used);
   ::close(fd);
   return text;
 }
@@ -493,7 +499,6 @@ std::optional<std::string> ExchangeLock::acquire(const std::string& folder, std:
   return "Another program is using the exchange files in \"" + folder + "\" and did not let them go within " +
          std::to_string(seconds) + " seconds.";
 }
-
 
 std::string_view fieldOf(std::string_view text, std::size_t index) {
   std::size_t pos = 0;

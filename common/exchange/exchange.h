@@ -92,6 +92,8 @@ class FreeFormatReader {
   std::optional<double> next();
   // Whether only separators remain.
   bool atEnd();
+  // The whole text read (for messages about a field it refused).
+  std::string_view text() const { return text_; }
 
  private:
   std::string text_;

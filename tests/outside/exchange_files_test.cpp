@@ -56,7 +56,9 @@ TEST(ExchangeFiles, AFifoInPlaceOfAnyExchangeFileStopsEachProgramAtOnce) {
         << e.error;
     EXPECT_TRUE(fs::is_fifo(fs::path(folder.path()) / c.fifo));
     for (const char* answer : {"soln.dat", "lumatrix.dat", "dremlit.dat"})
-      if (std::string(answer) != c.fifo) EXPECT_FALSE(folder.has(answer)) << answer;
+      if (std::string(answer) != c.fifo) {
+        EXPECT_FALSE(folder.has(answer)) << answer;
+      }
   }
 }
 

@@ -19,8 +19,7 @@ std::optional<std::string> readNumbers(const std::string& path, const std::strin
   std::string why;
   auto text = exchange::readFile(path, &why);
   if (!text) return why + ".";
-  const std::string& answer = *text;
-  exchange::FreeFormatReader reader(answer);
+  exchange::FreeFormatReader reader(std::move(*text));
   values.clear();
   values.reserve(count);
   const std::string written = "\"" + file + "\" written by " + program;
@@ -30,7 +29,7 @@ std::optional<std::string> readNumbers(const std::string& path, const std::strin
              " numbers expected.";
     auto v = reader.next();
     if (!v || !std::isfinite(*v)) {
-      const std::string_view field = exchange::fieldOf(answer, values.size());
+      const std::string_view field = exchange::fieldOf(reader.text(), values.size());
       if (exchange::isNonFiniteNumber(field))
         return written + " holds a number that is not finite (" + std::string(field) + ") in place of number " +
                std::to_string(values.size() + 1) + ".";
